@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pl {
+
+// The diagnostic log: information and error lines. Tests read the lines back.
+class Log {
+public:
+    enum class Level { Info, Error };
+    struct Line { Level level; std::string text; };
+
+    static void Info(std::string_view text);
+    static void Error(std::string_view text);
+
+    // Lines written since the engine started (or since Clear).
+    static const std::vector<Line>& Lines();
+    static bool Contains(std::string_view text);  // any line equal to text
+    static int Count(std::string_view text);      // lines equal to text
+    static void Clear();
+    // Echo lines to stderr as they are written (the desktop game and the tools do).
+    static void SetEcho(bool on);
+};
+
+}  // namespace pl

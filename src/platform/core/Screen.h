@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/core/Math.h"
+
+namespace pl {
+
+// The window's drawable size in pixels and the letterboxed game view inside it.
+class Screen {
+public:
+    static constexpr float kReferenceWidth = 1920, kReferenceHeight = 1080;
+    static int width() { return width_; }
+    static int height() { return height_; }
+    static void SetSize(int w, int h) { width_ = w > 0 ? w : 1; height_ = h > 0 ? h : 1; }
+
+    struct Rect { float x, y, w, h; };  // pixels, origin bottom-left
+    // The largest 16:9 rectangle centred in the window: the canvas is scaled uniformly into it.
+    static Rect Viewport();
+
+private:
+    static inline int width_ = 1920, height_ = 1080;
+};
+
+}  // namespace pl

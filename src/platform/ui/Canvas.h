@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace pl {
+
+// The root of an interface: its object is scaled 0.01, so 100 canvas units make one world
+// unit. Canvases are drawn in sortingOrder, above the world objects of order 0 and below.
+class Canvas : public Component {
+public:
+    int sortingOrder = 0;
+    static constexpr float kUnitsPerWorldUnit = 100;
+};
+
+}  // namespace pl

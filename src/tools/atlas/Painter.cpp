@@ -1,0 +1,60 @@
+#include "Painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pl::atlas {
+
+Paint Solid(Rgba colour) {
+    return [colour](Vec2) { return colour; };
+}
+
+Paint Linear(Vec2 a, Rgba from, Vec2 b, Rgba to) {
+    const Vec2 ab = b - a;
+    const float len2 = std::max(ab.x * ab.x + ab.y * ab.y, 1e-6f);
+    return [=](Vec2 p) {
+        const Vec2 ap = p - a;
+        const float t = std::clamp((ap.x * ab.x + ap.y * ab.y) / len2, 0.0f, 1.0f);
+        return Mix(from, to, t);
+    };
+}
+
+Paint Radial(Vec2 c, float radius, Rgba inner, Rgba outer) {
+    return [=](Vec2 p) {
+        const Vec2 d = p - c;
+        const float t = std::clamp(std::sqrt(d.x * d.x + d.y * d.y) / radius, 0.0f, 1.0f);
+        return Mix(inner, outer, t);
+    };
+}
+
+namespace {
+
+float Coverage(float distance, float softness) {
+    if (softness <= 0.0f) return std::clamp(0.5f - distance, 0.0f, 1.0f);
+    // Smoothstep across [-softness, softness]: reads like a gaussian blur.
+    const float t = std::clamp((softness - distance) / (2.0f * softness), 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+}
+
+}  // namespace
+
+void Painter::Fill(const Sdf& shape, const Paint& paint, float softness, float opacity) {
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            const Vec2 p{x + 0.5f, y + 0.5f};
+            const float cover = Coverage(shape(p), softness) * opacity;
+            if (cover <= 0.0f) continue;
+            image.BlendOver(x, y, paint(p), cover);
+        }
+    }
+}
+
+void Painter::Fill(const Sdf& shape, Rgba colour, float softness, float opacity) {
+    Fill(shape, Solid(colour), softness, opacity);
+}
+
+void Painter::Shadow(const Sdf& shape, Vec2 offset, float blur, Rgba colour) {
+    Fill(sdf::Translate(shape, offset), colour, blur);
+}
+
+}  // namespace pl::atlas

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "platform/backend/headless/HeadlessRunner.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+
+namespace {
+using namespace pl;
+
+int destroyed = 0;
+int classLevelValue = 0;  // as a game's static fields, it survives every load
+
+struct Counted : Component {
+    void OnDestroy() override { ++destroyed; }
+};
+
+struct SceneLoad : ::testing::Test {
+    HeadlessRunner runner;
+    void SetUp() override {
+        destroyed = 0;
+        runner.engine().AddScene("Home", [](Scene& s) { s.CreateObject("home")->AddComponent<Counted>(); });
+        runner.engine().AddScene("play", [](Scene& s) {
+            s.CreateObject("board")->AddComponent<Counted>();
+            s.CreateObject("hud")->AddComponent<Counted>();
+        });
+    }
+};
+
+TEST_F(SceneLoad, BackgroundLoadFinishesOnALaterFrameAndReplacesTheScene) {
+    runner.Load("Home");
+    classLevelValue = 7;
+    auto op = runner.engine().LoadSceneAsync("play");
+    EXPECT_FALSE(op->isDone);
+    EXPECT_EQ(runner.scene().name(), "Home");
+    runner.Step();
+    EXPECT_TRUE(op->isDone);
+    EXPECT_EQ(runner.scene().name(), "play");
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_NE(runner.Find("board"), nullptr);
+    EXPECT_EQ(runner.Find("home"), nullptr);
+    EXPECT_EQ(classLevelValue, 7);
+}
+
+TEST_F(SceneLoad, LoadByBuildPositionReloadsTheActiveScene) {
+    runner.Load("play");
+    GameObject* before = runner.Find("board");
+    Ref<GameObject> ref(before);
+    runner.engine().LoadScene(runner.scene().buildIndex());
+    runner.Step();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(destroyed, 2);
+    EXPECT_NE(runner.Find("board"), nullptr);
+    EXPECT_EQ(runner.scene().buildIndex(), 1);
+}
+
+TEST_F(SceneLoad, UnknownSceneIsRefusedWithALogLine) {
+    runner.Load("Home");
+    auto op = runner.engine().LoadSceneAsync("Nowhere");
+    runner.Step();
+    EXPECT_FALSE(op->isDone);
+    EXPECT_EQ(runner.scene().name(), "Home");
+    EXPECT_TRUE(Log::Contains("Scene 'Nowhere' couldn't be loaded because it is not in the build list"));
+}
+
+}  // namespace
