@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Triggers.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/LayoutPass.h"
@@ -221,6 +222,7 @@ void Engine::Tick(float realDelta) {
     UpdateComponents();                                   // 5. frame steps
     ResumeSequences(false);                               // 6. timed sequences
     if (scene_) {
+        StepTriggers(*scene_);                                 //    trigger volumes
         AnimationSystem::Advance(*scene_, Time::deltaTime());  // 7. animation controllers
         ui::LayoutPass::Run(*scene_);                          // 8. layout
         for (auto* o : scene_->AllObjects(false))              // 9. interface drawing
