@@ -53,7 +53,7 @@ private:
     void MoveAside(const std::string& reason);
     std::optional<Row> Read(std::string_view key) const;
     void Write(std::string_view key, int kind, const auto& bindValue);
-    void Run(sqlite3_stmt* stmt, std::string_view key);
+    void Run(sqlite3_stmt* stmt);
     [[noreturn]] void Fail(std::string_view what) const;
 
     std::filesystem::path path_;

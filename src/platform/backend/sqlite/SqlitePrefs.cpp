@@ -1,0 +1,305 @@
+#include "platform/backend/sqlite/SqlitePrefs.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <system_error>
+
+#include "platform/core/Log.h"
+
+namespace pl {
+namespace {
+namespace fs = std::filesystem;
+
+// 'PLNK' in the file header tells our store apart from any other SQLite database.
+constexpr int kApplicationId = 0x504C4E4B;
+constexpr int kSchemaVersion = 1;
+// Compared with the text SQLite keeps in sqlite_schema, so it must not change without a
+// new schema version.
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
+enum Kind { kInt = 0, kFloat = 1, kString = 2 };
+
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+// Codes that mean the bytes on disk are not a sound database (as opposed to a lock or I/O trouble).
+bool IsDamage(int rc) { return (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT; }
+
+// SQLite takes a null pointer as SQL NULL, so empty texts need a real address.
+const char* TextPtr(std::string_view s) { return s.data() ? s.data() : ""; }
+
+std::string Timestamp() {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+// Renames from to to when to exists, never replacing anything already there.
+void RenameIfPresent(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    if (!fs::exists(from, ec)) return;
+    fs::rename(from, to, ec);
+    if (ec) throw PrefsError("cannot move " + from.string() + " to " + to.string() + ": " + ec.message());
+}
+}  // namespace
+
+struct SqlitePrefs::Row {
+    int kind = -1;
+    int type = SQLITE_NULL;
+    sqlite3_int64 integer = 0;
+    double real = 0;
+    std::string text;
+};
+
+fs::path SqlitePrefs::DefaultPath() {
+    if (auto p = Env("PAIRLINK_PREFS"); !p.empty()) return p;
+    // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
+    if (fs::path xdg = Env("XDG_DATA_HOME"); xdg.is_absolute()) return xdg / "pairlink" / "prefs.sqlite";
+    if (auto home = Env("HOME"); !home.empty()) return fs::path(home) / ".local/share/pairlink/prefs.sqlite";
+    throw PrefsError("no place for the preference store: set HOME, XDG_DATA_HOME or PAIRLINK_PREFS");
+}
+
+// The path is made absolute: SQLite would take ":memory:" or a name starting with "file:" as
+// an instruction rather than a file name.
+SqlitePrefs::SqlitePrefs(fs::path path) : path_(fs::absolute(path.empty() ? DefaultPath() : std::move(path))) {
+    std::error_code ec;
+    if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
+    if (ec) throw PrefsError("cannot create " + path_.parent_path().string() + ": " + ec.message());
+    try {
+        Open();
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+SqlitePrefs::~SqlitePrefs() { Close(); }
+
+void SqlitePrefs::Fail(std::string_view what) const {
+    throw PrefsError(std::string(what) + " " + path_.string() + ": " + sqlite3_errmsg(db_));
+}
+
+void SqlitePrefs::Open() {
+    auto connect = [this] {
+        int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK) Fail("cannot open");
+        sqlite3_extended_result_codes(db_, 1);
+        // Another copy of the game may hold the lock for a moment.
+        sqlite3_busy_timeout(db_, 2000);
+    };
+    connect();
+    // Closing a connection folds the log into the file; a damaged file must be moved aside
+    // exactly as it was found, so that waits until the file has passed inspection.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    std::string reason;
+    Verdict verdict = Inspect(reason);
+    if (verdict == Verdict::Broken) {
+        Close();
+        MoveAside(reason);
+        connect();
+        verdict = Inspect(reason);
+        if (verdict != Verdict::Empty) throw PrefsError("cannot start a fresh store at " + path_.string());
+    }
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    Configure();
+    if (verdict == Verdict::Empty) CreateSchema();
+    Prepare();
+}
+
+SqlitePrefs::Verdict SqlitePrefs::Inspect(std::string& reason) {
+    // Runs one query; a damaged file shows itself at the first statement that reads it.
+    auto query = [this, &reason](const char* sql, std::string& out) {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db_, sql, -1, &st, nullptr);
+        int rows = 0;
+        while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+            auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            if (rows++ == 0) out = text ? text : "";
+            else out += std::string("; ") + (text ? text : "");
+            rc = SQLITE_OK;  // next row
+        }
+        sqlite3_finalize(st);
+        if (rc == SQLITE_DONE) return true;
+        if (!IsDamage(rc)) Fail("cannot read");
+        reason = sqlite3_errmsg(db_);
+        return false;
+    };
+    std::string check, objects, appId, version, schema;
+    // quick_check reads every page, so a truncated or scribbled file is caught here.
+    if (!query("PRAGMA quick_check", check)) return Verdict::Broken;
+    if (check != "ok") {
+        // The report can run to a hundred lines; the first findings name the trouble.
+        std::replace(check.begin(), check.end(), '\n', ' ');
+        reason = "quick_check: " + check.substr(0, 200);
+        return Verdict::Broken;
+    }
+    if (!query("SELECT count(*) FROM sqlite_schema", objects) || !query("PRAGMA application_id", appId) ||
+        !query("PRAGMA user_version", version) ||
+        !query("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", schema))
+        return Verdict::Broken;
+    // An empty database (a new file, or a kill before the schema was committed) is simply set up.
+    if (objects == "0" && appId == "0" && version == "0") return Verdict::Empty;
+    if (appId != std::to_string(kApplicationId)) reason = "not a pairlink preference store";
+    else if (version != std::to_string(kSchemaVersion)) reason = "unknown schema version " + version;
+    else if (schema != kCreateTable) reason = "unexpected table layout";
+    else return Verdict::Sound;
+    return Verdict::Broken;
+}
+
+void SqlitePrefs::Configure() {
+    // WAL with synchronous=FULL: a commit is one append and one fsync of the log, so every
+    // write that returned survives a kill (it is in the kernel) and a power cut (it is on the
+    // disk). Where WAL is not available (no shared memory) the rollback journal with FULL
+    // gives the same promise at more fsyncs per write.
+    std::string mode;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode = WAL", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        mode = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    if (mode != "wal") Log::Info("Preference store " + path_.string() + " uses the rollback journal (" + mode + ")");
+    if (sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK)
+        Fail("cannot configure");
+}
+
+void SqlitePrefs::CreateSchema() {
+    std::string sql = "BEGIN IMMEDIATE; " + std::string(kCreateTable) + "; PRAGMA application_id = " +
+                      std::to_string(kApplicationId) + "; PRAGMA user_version = " +
+                      std::to_string(kSchemaVersion) + "; COMMIT;";
+    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail("cannot create the store in");
+}
+
+void SqlitePrefs::Prepare() {
+    auto prepare = [this](const char* sql, sqlite3_stmt*& st) {
+        if (sqlite3_prepare_v2(db_, sql, -1, &st, nullptr) != SQLITE_OK) Fail("cannot prepare statements for");
+    };
+    prepare("SELECT kind, value FROM prefs WHERE key = ?1", select_);
+    prepare("INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+            "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+            upsert_);
+    prepare("DELETE FROM prefs WHERE key = ?1", delete_);
+    prepare("DELETE FROM prefs", deleteAll_);
+}
+
+void SqlitePrefs::Close() {
+    for (sqlite3_stmt** st : {&select_, &upsert_, &delete_, &deleteAll_}) {
+        sqlite3_finalize(*st);
+        *st = nullptr;
+    }
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+void SqlitePrefs::MoveAside(const std::string& reason) {
+    std::string base = path_.string() + ".corrupt-" + Timestamp();
+    std::string aside = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec); ++n) aside = base + "-" + std::to_string(n);
+    // The journal files travel with the file: a stale log must never be replayed into the fresh store.
+    RenameIfPresent(path_.string() + "-wal", aside + "-wal");
+    RenameIfPresent(path_.string() + "-shm", aside + "-shm");
+    RenameIfPresent(path_.string() + "-journal", aside + "-journal");
+    RenameIfPresent(path_, aside);
+    Log::Error("Preference store " + path_.string() + " is damaged (" + reason + "); moved it to " + aside +
+               " and started a fresh store");
+}
+
+std::optional<SqlitePrefs::Row> SqlitePrefs::Read(std::string_view key) const {
+    sqlite3_bind_text64(select_, 1, TextPtr(key), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    std::optional<Row> row;
+    int rc = sqlite3_step(select_);
+    if (rc == SQLITE_ROW) {
+        row.emplace();
+        row->kind = sqlite3_column_int(select_, 0);
+        row->type = sqlite3_column_type(select_, 1);
+        if (row->type == SQLITE_INTEGER) row->integer = sqlite3_column_int64(select_, 1);
+        if (row->type == SQLITE_FLOAT) row->real = sqlite3_column_double(select_, 1);
+        if (row->type == SQLITE_TEXT)
+            row->text.assign(reinterpret_cast<const char*>(sqlite3_column_text(select_, 1)),
+                             sqlite3_column_bytes(select_, 1));
+    } else if (rc != SQLITE_DONE) {
+        Log::Error("Preference read failed for " + std::string(key) + ": " + sqlite3_errmsg(db_));
+    }
+    sqlite3_reset(select_);
+    sqlite3_clear_bindings(select_);
+    return row;
+}
+
+std::optional<int> SqlitePrefs::GetInt(std::string_view key) const {
+    auto row = Read(key);
+    if (!row || row->kind != kInt || row->type != SQLITE_INTEGER || row->integer < INT_MIN || row->integer > INT_MAX)
+        return std::nullopt;
+    return static_cast<int>(row->integer);
+}
+
+std::optional<float> SqlitePrefs::GetFloat(std::string_view key) const {
+    auto row = Read(key);
+    if (!row || row->kind != kFloat) return std::nullopt;
+    if (row->type == SQLITE_FLOAT) return static_cast<float>(row->real);
+    // SQLite keeps a NaN as NULL.
+    if (row->type == SQLITE_NULL) return std::nanf("");
+    return std::nullopt;
+}
+
+std::optional<std::string> SqlitePrefs::GetString(std::string_view key) const {
+    auto row = Read(key);
+    if (!row || row->kind != kString || row->type != SQLITE_TEXT) return std::nullopt;
+    return std::move(row->text);
+}
+
+bool SqlitePrefs::HasKey(std::string_view key) const { return Read(key).has_value(); }
+
+void SqlitePrefs::Run(sqlite3_stmt* stmt) {
+    int rc = sqlite3_step(stmt);
+    std::string message = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db_);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (rc != SQLITE_DONE) throw PrefsError(message);
+}
+
+void SqlitePrefs::Write(std::string_view key, int kind, const auto& bindValue) {
+    sqlite3_bind_text64(upsert_, 1, TextPtr(key), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    sqlite3_bind_int(upsert_, 2, kind);
+    bindValue(upsert_);
+    Run(upsert_);
+}
+
+void SqlitePrefs::SetInt(std::string_view key, int value) {
+    Write(key, kInt, [&](sqlite3_stmt* st) { sqlite3_bind_int(st, 3, value); });
+}
+
+void SqlitePrefs::SetFloat(std::string_view key, float value) {
+    Write(key, kFloat, [&](sqlite3_stmt* st) { sqlite3_bind_double(st, 3, value); });
+}
+
+void SqlitePrefs::SetString(std::string_view key, std::string_view value) {
+    Write(key, kString, [&](sqlite3_stmt* st) {
+        sqlite3_bind_text64(st, 3, TextPtr(value), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    });
+}
+
+void SqlitePrefs::DeleteKey(std::string_view key) {
+    sqlite3_bind_text64(delete_, 1, TextPtr(key), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    Run(delete_);
+}
+
+void SqlitePrefs::DeleteAll() { Run(deleteAll_); }
+
+void SqlitePrefs::Flush() {
+    // Writes are already durable; folding the log into the main file keeps the log short.
+    if (sqlite3_exec(db_, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr) != SQLITE_OK)
+        Log::Error("Preference store " + path_.string() + ": checkpoint failed: " + sqlite3_errmsg(db_));
+}
+
+}  // namespace pl

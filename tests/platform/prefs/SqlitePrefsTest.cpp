@@ -1,0 +1,307 @@
+// The SQLite store on disk: reopening, where the file lives, damaged files, failed writes.
+#include "platform/backend/sqlite/SqlitePrefs.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <set>
+
+#include "platform/core/Log.h"
+
+namespace {
+namespace fs = std::filesystem;
+using pl::Log;
+using pl::SqlitePrefs;
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+void WriteAll(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+
+std::string Garbage(size_t n) {
+    std::mt19937 rng(7);
+    std::string s(n, '\0');
+    for (auto& c : s) c = static_cast<char>(rng());
+    return s;
+}
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+class SqlitePrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::path(::testing::TempDir()) /
+               ("pl_sqlite_" + std::to_string(getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        file_ = dir_ / "prefs.sqlite";
+        Log::Clear();
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Files next to the store whose names mark them as moved aside.
+    std::vector<fs::path> Aside() const {
+        std::vector<fs::path> out;
+        for (auto& e : fs::directory_iterator(dir_))
+            if (e.path().filename().string().starts_with("prefs.sqlite.corrupt-") &&
+                !e.path().string().ends_with("-wal") && !e.path().string().ends_with("-shm"))
+                out.push_back(e.path());
+        return out;
+    }
+    // A real store holding enough keys to span many pages.
+    std::string RealStoreBytes() {
+        {
+            SqlitePrefs s(file_);
+            for (int i = 0; i < 60; ++i) s.SetString("Level" + std::to_string(i), std::string(300, 'a' + i % 26));
+        }
+        std::string bytes = ReadAll(file_);
+        fs::remove(file_);
+        return bytes;
+    }
+
+    fs::path dir_, file_;
+};
+
+TEST_F(SqlitePrefsTest, ValuesSurviveCloseAndReopen) {
+    {
+        SqlitePrefs s(file_);
+        s.SetInt("ClassicEasyReach", 12);
+        s.SetFloat("Volume", 0.75f);
+        s.SetString("LevelStars", "AQMAAAA=");
+        s.SetInt("gone", 1);
+        s.DeleteKey("gone");
+    }
+    SqlitePrefs s(file_);
+    EXPECT_EQ(s.GetInt("ClassicEasyReach"), 12);
+    EXPECT_EQ(s.GetFloat("Volume"), 0.75f);
+    EXPECT_EQ(s.GetString("LevelStars"), "AQMAAAA=");
+    EXPECT_FALSE(s.HasKey("gone"));
+    EXPECT_TRUE(Log::Lines().empty());
+}
+
+TEST_F(SqlitePrefsTest, WritesAreInTheFileBeforeTheStoreIsClosed) {
+    SqlitePrefs writer(file_);
+    writer.SetInt("ClassicHardHighScore", 905);
+    SqlitePrefs reader(file_);  // a second connection sees only what was committed
+    EXPECT_EQ(reader.GetInt("ClassicHardHighScore"), 905);
+}
+
+TEST_F(SqlitePrefsTest, PathComesFromArgumentThenPairlinkPrefsThenXdgThenHome) {
+    ScopedEnv home("HOME", (dir_ / "home").c_str());
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+        ScopedEnv prefs("PAIRLINK_PREFS", nullptr);
+        EXPECT_EQ(SqlitePrefs::DefaultPath(), dir_ / "home/.local/share/pairlink/prefs.sqlite");
+    }
+    {
+        ScopedEnv relative("XDG_DATA_HOME", "relative/is/ignored");
+        ScopedEnv prefs("PAIRLINK_PREFS", nullptr);
+        EXPECT_EQ(SqlitePrefs::DefaultPath(), dir_ / "home/.local/share/pairlink/prefs.sqlite");
+    }
+    ScopedEnv xdg("XDG_DATA_HOME", (dir_ / "xdg").c_str());
+    {
+        ScopedEnv prefs("PAIRLINK_PREFS", nullptr);
+        SqlitePrefs s;  // creates the missing directories
+        EXPECT_EQ(s.Path(), dir_ / "xdg/pairlink/prefs.sqlite");
+        s.SetInt("k", 1);
+        EXPECT_TRUE(fs::exists(dir_ / "xdg/pairlink/prefs.sqlite"));
+    }
+    ScopedEnv prefs("PAIRLINK_PREFS", (dir_ / "env/deep/p.db").c_str());
+    EXPECT_EQ(SqlitePrefs().Path(), dir_ / "env/deep/p.db");
+    EXPECT_EQ(SqlitePrefs(dir_ / "arg/q.db").Path(), dir_ / "arg/q.db");
+    EXPECT_TRUE(fs::exists(dir_ / "arg/q.db"));
+}
+
+TEST_F(SqlitePrefsTest, NamesThatLookLikeSqliteInstructionsAreFiles) {
+    fs::path cwd = fs::current_path();
+    fs::current_path(dir_);
+    for (const char* name : {":memory:", "file:p.db?mode=memory", "file::memory:"}) {
+        { SqlitePrefs(name).SetInt("ClassicEasyReach", 4); }
+        EXPECT_TRUE(fs::is_regular_file(dir_ / name)) << name;
+        EXPECT_EQ(SqlitePrefs(name).GetInt("ClassicEasyReach"), 4) << name;
+    }
+    fs::current_path(cwd);
+}
+
+struct Damage {
+    const char* name;
+    std::function<std::string(std::string realStore)> bytes;
+};
+
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+
+class DamagedFile : public SqlitePrefsTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedFile, IsMovedAsideLoggedAndReplacedByAFreshStore) {
+    std::string bytes = GetParam().bytes(RealStoreBytes());
+    WriteAll(file_, bytes);
+
+    SqlitePrefs s(file_);
+
+    auto aside = Aside();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadAll(aside[0]), bytes) << "the damaged file is kept as it was";
+    int named = 0;
+    for (auto& line : Log::Lines())
+        if (line.level == Log::Level::Error && line.text.find(file_.string() + " ") != std::string::npos &&
+            line.text.find(aside[0].string()) != std::string::npos)
+            ++named;
+    EXPECT_EQ(named, 1) << (Log::Lines().empty() ? "no log line" : Log::Lines().back().text);
+    EXPECT_FALSE(s.HasKey("Level1"));
+    s.SetInt("ClassicEasyReach", 3);
+    EXPECT_EQ(s.GetInt("ClassicEasyReach"), 3);
+}
+
+
+// Writes a database with another program's tables, or our table under a newer version.
+std::string ForeignDatabase(const fs::path& p, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(p.c_str(), &db);
+    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    std::string bytes = ReadAll(p);
+    fs::remove(p);
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DamagedFile,
+    ::testing::Values(
+        Damage{"GarbageBytes", [](std::string) { return Garbage(8192); }},
+        Damage{"TextFile", [](std::string) { return std::string("ClassicEasyReach=3\nClassicEasyHINT=5\n"); }},
+        Damage{"TruncatedToHalf", [](std::string real) { return real.substr(0, real.size() / 2); }},
+        Damage{"TruncatedInsideTheHeader", [](std::string real) { return real.substr(0, 60); }},
+        Damage{"ScribbledPages",
+               [](std::string real) {
+                   for (size_t i = real.size() / 3; i < real.size() / 3 + 3000; ++i) real[i] = static_cast<char>(i * 7);
+                   return real;
+               }},
+        Damage{"ForeignTables",
+               [](std::string) {
+                   return ForeignDatabase(fs::path(::testing::TempDir()) / "pl_foreign.db",
+                                          "CREATE TABLE scores (name TEXT, points INTEGER);"
+                                          "INSERT INTO scores VALUES ('x', 1);");
+               }},
+        Damage{"NewerSchemaVersion",
+               [](std::string) {
+                   return ForeignDatabase(fs::path(::testing::TempDir()) / "pl_newer.db",
+                                          "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT "
+                                          "NULL, value) WITHOUT ROWID; PRAGMA application_id = 1347178059;"
+                                          "PRAGMA user_version = 2;");
+               }},
+        Damage{"OtherTableLayout",
+               [](std::string) {
+                   return ForeignDatabase(fs::path(::testing::TempDir()) / "pl_layout.db",
+                                          "CREATE TABLE prefs (key TEXT, value TEXT);"
+                                          "PRAGMA application_id = 1347178059; PRAGMA user_version = 1;");
+               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqlitePrefsTest, TwoDamagedFilesInOneSecondAreBothKept) {
+    WriteAll(file_, "first");
+    { SqlitePrefs s(file_); }
+    WriteAll(file_, "second");
+    { SqlitePrefs s(file_); }
+    auto aside = Aside();
+    ASSERT_EQ(aside.size(), 2u);
+    std::set<std::string> contents{ReadAll(aside[0]), ReadAll(aside[1])};
+    EXPECT_EQ(contents, (std::set<std::string>{"first", "second"}));
+}
+
+// A log left by a killed game belongs to the damaged file; replayed into the fresh store it
+// would bring back pages of the old one.
+TEST_F(SqlitePrefsTest, TheLogOfADamagedFileMovesAsideWithIt) {
+    std::string damaged, wal;
+    {
+        SqlitePrefs s(file_);
+        for (int i = 0; i < 60; ++i) s.SetString("Level" + std::to_string(i), std::string(300, 'a'));
+        s.Flush();
+        s.SetInt("ClassicEasyReach", 9);
+        damaged = ReadAll(file_);
+        wal = ReadAll(file_.string() + "-wal");  // the log as a kill would leave it
+    }
+    ASSERT_FALSE(wal.empty());
+    for (size_t i = damaged.size() / 3; i < damaged.size() / 3 + 3000; ++i) damaged[i] = static_cast<char>(i * 7);
+    WriteAll(file_, damaged);
+    WriteAll(file_.string() + "-wal", wal);
+
+    SqlitePrefs s(file_);
+    auto aside = Aside();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadAll(aside[0]), damaged);
+    EXPECT_EQ(ReadAll(aside[0].string() + "-wal"), wal);
+    EXPECT_FALSE(s.HasKey("ClassicEasyReach"));
+    s.SetInt("ClassicEasyHINT", 3);
+    EXPECT_EQ(SqlitePrefs(file_).GetInt("ClassicEasyHINT"), 3);
+}
+
+TEST_F(SqlitePrefsTest, AnEmptyFileIsSetUpInPlace) {
+    WriteAll(file_, "");  // what a kill between creating the file and the first commit leaves
+    SqlitePrefs s(file_);
+    EXPECT_TRUE(Aside().empty());
+    EXPECT_TRUE(Log::Lines().empty());
+    s.SetInt("k", 1);
+    EXPECT_EQ(s.GetInt("k"), 1);
+}
+
+TEST_F(SqlitePrefsTest, AFileThatCannotBeOpenedIsRefusedNotMovedAside) {
+    fs::create_directories(file_);  // a directory where the file should be
+    EXPECT_THROW(SqlitePrefs{file_}, pl::PrefsError);
+    EXPECT_TRUE(fs::is_directory(file_));
+    EXPECT_TRUE(Aside().empty());
+}
+
+// A full disk: the write throws with SQLite's message and the earlier value stays.
+TEST_F(SqlitePrefsTest, AFailedWriteThrowsAndKeepsTheEarlierValue) {
+    SqlitePrefs s(file_);
+    s.SetString("LevelStars", "AQEAAAA=");
+    s.SetInt("ClassicEasyReach", 2);
+
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto oldHandler = signal(SIGXFSZ, SIG_IGN);  // let write() fail with EFBIG instead
+    rlimit small = old;
+    small.rlim_cur = 64 * 1024;
+    setrlimit(RLIMIT_FSIZE, &small);
+    std::string error;
+    try {
+        s.SetString("LevelStars", std::string(1 << 20, 'x'));
+    } catch (const pl::PrefsError& e) {
+        error = e.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(error, "disk I/O error");
+    EXPECT_EQ(s.GetString("LevelStars"), "AQEAAAA=");
+    s.SetInt("ClassicEasyReach", 3);
+    EXPECT_EQ(SqlitePrefs(file_).GetInt("ClassicEasyReach"), 3);
+    EXPECT_EQ(SqlitePrefs(file_).GetString("LevelStars"), "AQEAAAA=");
+}
+
+}  // namespace
