@@ -29,11 +29,12 @@ void BoxCollider2D::SetOffset(Vec2 offset) {
     Physics2D::MarkDirty();
 }
 
-Vec2 BoxCollider2D::WorldCenter() const { return gameObject()->localToWorld().Apply(offset_); }
-
-Vec2 BoxCollider2D::WorldSize() const {
+void BoxCollider2D::WorldBounds(Vec2& min, Vec2& max) const {
     Affine2 m = gameObject()->localToWorld();
-    return {std::fabs(size_.x) * m.ScaleX(), std::fabs(size_.y) * m.ScaleY()};
+    Vec2 centre = m.Apply(offset_);
+    Vec2 half{std::fabs(size_.x) * m.ScaleX() * 0.5f, std::fabs(size_.y) * m.ScaleY() * 0.5f};
+    min = centre - half;
+    max = centre + half;
 }
 
 void BoxCollider2D::OnEnable() { Physics2D::Register(this); }

@@ -22,8 +22,7 @@ public:
     void SetOffset(Vec2 offset);
 
     // The box in world space, as casts see it.
-    Vec2 WorldCenter() const;
-    Vec2 WorldSize() const;
+    void WorldBounds(Vec2& min, Vec2& max) const;
 
     // Creation order of colliders; the last word when two are hit at the same spot.
     uint64_t serial() const { return serial_; }

@@ -47,7 +47,6 @@ struct ColliderGrid2D::Ray {
 
     // Where the ray enters b, or false when it misses, starts inside, or b lies too far.
     bool Enter(const Box& b, float& t, Vec2& normal) const {
-        if (Contains(b, origin)) return false;
         float lo = -kInf, hi = kInf;
         if (dir.x != 0) {
             float a = (b.min.x - origin.x) * inv.x, c = (b.max.x - origin.x) * inv.x;
@@ -68,7 +67,8 @@ struct ColliderGrid2D::Ray {
         } else if (origin.y < b.min.y || origin.y > b.max.y) {
             return false;
         }
-        if (lo > hi || lo < 0 || lo > length) return false;
+        // lo <= 0 <= hi is exactly an origin inside b or on its edge; lo <= hi < 0 lies behind.
+        if (lo > hi || lo <= 0 || lo > length) return false;
         t = lo;
         return true;
     }
@@ -98,8 +98,8 @@ void ColliderGrid2D::Build(const std::vector<Box>& boxes) {
     if (boxes_.empty()) return;
 
     Vec2 lo = boxes_[0].min, hi = boxes_[0].max;
-    std::vector<float> sizes;
-    sizes.reserve(boxes_.size());
+    std::vector<float>& sizes = sizes_;
+    sizes.clear();
     for (const Box& b : boxes_) {
         lo = {std::min(lo.x, b.min.x), std::min(lo.y, b.min.y)};
         hi = {std::max(hi.x, b.max.x), std::max(hi.y, b.max.y)};
@@ -114,11 +114,14 @@ void ColliderGrid2D::Build(const std::vector<Box>& boxes) {
 
     // A far-off box must not blow the grid up: cap the cells at a few per box.
     const double maxCells = std::max<double>(64, 4.0 * double(boxes_.size()));
+    // The grid starts a quarter cell before the boxes: on a board whose tiles are one
+    // cell wide, the tiles' edges then stay clear of the cell borders and every tile
+    // falls in two cells a side, not three.
     double cx = 0, cy = 0;
     for (;;) {
-        double pad = cell * 1e-4;
-        cx = std::floor((extent.x + 2 * pad) / cell) + 1;
-        cy = std::floor((extent.y + 2 * pad) / cell) + 1;
+        double lead = cell * 0.25, pad = cell * 1e-4;
+        cx = std::max(1.0, std::ceil((extent.x + lead + pad) / cell));
+        cy = std::max(1.0, std::ceil((extent.y + lead + pad) / cell));
         if (cx * cy <= maxCells) break;
         cell *= 1.5;
     }
@@ -128,7 +131,7 @@ void ColliderGrid2D::Build(const std::vector<Box>& boxes) {
     // Boxes are entered a little larger than they are, so that one touching a cell's edge
     // is found from both sides of it despite rounding.
     const float pad = cell_ * 1e-4f;
-    min_ = lo - Vec2(pad, pad);
+    min_ = lo - Vec2(cell_ * 0.25f, cell_ * 0.25f);
     max_ = min_ + Vec2(cell_ * float(nx_), cell_ * float(ny_));
 
     auto cellRange = [&](const Box& b, int& x0, int& x1, int& y0, int& y1) {
@@ -140,21 +143,24 @@ void ColliderGrid2D::Build(const std::vector<Box>& boxes) {
         y0 = at(b.min.y - pad, min_.y, ny_);
         y1 = at(b.max.y + pad, min_.y, ny_);
     };
-    cellStart_.assign(static_cast<size_t>(nx_) * ny_ + 1, 0);
+    // Count each cell's entries, turn the counts into ends, then fill backwards so that
+    // every cell's entries start where the previous cell's end.
+    const size_t cells = static_cast<size_t>(nx_) * ny_;
+    cellStart_.assign(cells + 1, 0);
     for (const Box& b : boxes_) {
         int x0, x1, y0, y1;
         cellRange(b, x0, x1, y0, y1);
         for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) ++cellStart_[static_cast<size_t>(y) * nx_ + x + 1];
+            for (int x = x0; x <= x1; ++x) ++cellStart_[static_cast<size_t>(y) * nx_ + x];
     }
-    for (size_t i = 1; i < cellStart_.size(); ++i) cellStart_[i] += cellStart_[i - 1];
-    cellItems_.resize(cellStart_.back());
-    std::vector<uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
-    for (uint32_t i = 0; i < boxes_.size(); ++i) {
+    for (size_t i = 1; i < cells; ++i) cellStart_[i] += cellStart_[i - 1];
+    cellStart_[cells] = cellStart_[cells - 1];
+    cellItems_.resize(cellStart_[cells]);
+    for (uint32_t i = static_cast<uint32_t>(boxes_.size()); i-- > 0;) {
         int x0, x1, y0, y1;
         cellRange(boxes_[i], x0, x1, y0, y1);
         for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) cellItems_[fill[static_cast<size_t>(y) * nx_ + x]++] = i;
+            for (int x = x0; x <= x1; ++x) cellItems_[--cellStart_[static_cast<size_t>(y) * nx_ + x]] = i;
     }
 }
 

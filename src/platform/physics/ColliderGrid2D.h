@@ -46,6 +46,7 @@ private:
     int nx_ = 0, ny_ = 0;
     std::vector<uint32_t> cellStart_;  // per cell, where its entries begin in cellItems_
     std::vector<uint32_t> cellItems_;  // box indices, cell after cell
+    std::vector<float> sizes_;            // scratch of Build
     mutable std::vector<uint32_t> seen_;  // per box, the last cast that tested it
     mutable uint32_t stamp_ = 0;
 };

@@ -32,8 +32,10 @@ const ColliderGrid2D& FreshGrid() {
     w.scratch.clear();
     for (BoxCollider2D* c : w.colliders) {
         if (!c->isActiveAndEnabled()) continue;
-        Vec2 centre = c->WorldCenter(), half = c->WorldSize() * 0.5f;
-        w.scratch.push_back({centre - half, centre + half, c, c->serial()});
+        ColliderGrid2D::Box& box = w.scratch.emplace_back();
+        c->WorldBounds(box.min, box.max);
+        box.collider = c;
+        box.serial = c->serial();
     }
     w.grid.Build(w.scratch);
     w.dirty = false;

@@ -16,7 +16,9 @@ class BoxCollider2D;
 // - a ray that only grazes a box's edge hits it;
 // - the hit reported is the box entered first; when two are entered at the same
 //   distance, the one whose centre lies nearer the ray wins, and after that the one
-//   created first.
+//   created first;
+// - a collider destroyed during a frame is still met until the frame's end, when the
+//   destruction happens; switch it off first to make it vanish at once.
 // The colliders are kept in a uniform grid that is rebuilt on the first query after a
 // transform or a collider changed, so a cast costs the cells it crosses.
 class Physics2D {
