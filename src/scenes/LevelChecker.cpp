@@ -1,0 +1,110 @@
+#include "scenes/LevelChecker.h"
+
+#include <cmath>
+#include <cstdint>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace pairlink {
+
+using json = nlohmann::json;
+
+LevelChecker::LevelChecker(std::string file, std::string mode, std::vector<std::string>& errors)
+    : file_(std::move(file)), mode_(std::move(mode)), errors_(errors) {}
+
+void LevelChecker::SetLevel(int level) {
+    level_ = level;
+    failed_.clear();
+}
+
+void LevelChecker::Fail(std::string_view field, std::string_view problem) {
+    std::string line = file_ + ": mode " + mode_;
+    if (level_ > 0) line += ", level " + std::to_string(level_);
+    if (!field.empty()) line += ", field \"" + std::string(field) + "\"";
+    line += ": ";
+    line += problem;
+    errors_.push_back(std::move(line));
+    failed_.emplace(field);
+}
+
+bool LevelChecker::Failed(std::string_view field) const { return failed_.find(field) != failed_.end(); }
+
+void LevelChecker::OnlyKeys(const json& obj, Names allowed) {
+    for (auto it = obj.begin(); it != obj.end(); ++it) {
+        bool known = false;
+        for (const char* k : allowed) known = known || it.key() == k;
+        if (!known) Fail(it.key(), "unknown key");
+    }
+}
+
+void LevelChecker::Require(const json& obj, const char* key) {
+    if (!obj.contains(key)) Fail(key, "missing");
+}
+
+void LevelChecker::Int(const json& obj, const char* key, int lo, int hi, int& out) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return;
+    double v = 0;
+    if (it->is_number_integer()) v = static_cast<double>(it->get<std::int64_t>());
+    else if (it->is_number_float() && std::floor(it->get<double>()) == it->get<double>()) v = it->get<double>();
+    else return Fail(key, "must be a whole number, not " + it->dump());
+    if (v < lo || v > hi)
+        return Fail(key, Format(v) + " is out of range " + std::to_string(lo) + ".." + std::to_string(hi));
+    out = static_cast<int>(v);
+}
+
+void LevelChecker::Number(const json& obj, const char* key, float lo, float hi, float& out) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return;
+    if (!it->is_number()) return Fail(key, "must be a number, not " + it->dump());
+    const double v = it->get<double>();
+    if (!(v >= lo && v <= hi)) return Fail(key, Format(v) + " is out of range " + Format(lo) + ".." + Format(hi));
+    out = static_cast<float>(v);
+}
+
+void LevelChecker::Bool(const json& obj, const char* key, bool& out) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return;
+    if (!it->is_boolean()) return Fail(key, "must be true or false, not " + it->dump());
+    out = it->get<bool>();
+}
+
+void LevelChecker::Text(const json& obj, const char* key, bool nonEmpty, std::string& out) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return;
+    if (!it->is_string()) return Fail(key, "must be a text, not " + it->dump());
+    if (nonEmpty && it->get<std::string>().empty()) return Fail(key, "must not be empty");
+    out = it->get<std::string>();
+}
+
+int LevelChecker::FindName(const json& obj, const char* key, Names names) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return -1;
+    std::string choices;
+    for (const char* n : names) choices += std::string(choices.empty() ? "" : ", ") + n;
+    if (!it->is_string()) {
+        Fail(key, "must be one of " + choices + ", not " + it->dump());
+        return -1;
+    }
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (it->get<std::string>() == names[i]) return static_cast<int>(i);
+    Fail(key, it->dump() + " is not one of " + choices);
+    return -1;
+}
+
+void LevelChecker::Name(const json& obj, const char* key, Names names, int& index) {
+    if (int i = FindName(obj, key, names); i >= 0) index = i;
+}
+
+void LevelChecker::Name(const json& obj, const char* key, Names names, std::string& name) {
+    if (int i = FindName(obj, key, names); i >= 0) name = names[static_cast<std::size_t>(i)];
+}
+
+std::string LevelChecker::Format(double v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
+}  // namespace pairlink

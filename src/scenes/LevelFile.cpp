@@ -1,0 +1,258 @@
+#include "scenes/LevelFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <span>
+
+#include <nlohmann/json.hpp>
+
+#include "scenes/LevelChecker.h"
+
+namespace pairlink {
+namespace {
+
+using json = nlohmann::json;
+
+constexpr const char* kModeNames[] = {"ClassicEasy", "ClassicMedium", "ClassicHard", "Gravity",
+                                      "Explosion",   "TimeChallenge", "NoMistake"};
+constexpr const char* kGravityNames[] = {"Up", "Down", "Right", "Left", "None"};
+constexpr const char* kSizeNames[] = {"Custom", "Large", "Medium", "Small"};
+constexpr const char* kPictureSets[] = {"animals", "food", "shapes"};
+constexpr int kExplosionMode = 4;
+
+constexpr const char* kContainerKeys[] = {"GameModeName", "Message", "Hint", "Swap", "Levels"};
+constexpr const char* kBoardKeys[] = {
+    "Mode",       "_ArcadeGravityDirection", "ArcadeExplosionItems", "ArcadeExplosionItemsLockedCouple",
+    "matrixSize", "maxTypeOfItems",          "timer",                "sizeOfItem",
+    "isAutoSearch", "timeb4Search",          "showUpDelay",          "rowItems",
+    "columnItem", "itemSprites"};
+
+// The largest board that still leaves room for the HUD and the ring of free cells around
+// it: the footprint of the Medium preset (14 x 89 by 8 x 89).
+constexpr float kMaxBoardWidth = 1246;
+constexpr float kMaxBoardHeight = 712;
+
+// Finds where a text stops being JSON, without exceptions (the web build has none).
+class ErrorLocator : public nlohmann::json_sax<json> {
+public:
+    std::size_t byte = 0;
+    std::string reason;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t position, const std::string& lastToken,
+                     const nlohmann::detail::exception& ex) override {
+        // Point at the start of the offending token, where a designer looks for the mistake.
+        byte = position >= lastToken.size() + 1 ? position - lastToken.size() + 1 : position;
+        // "[json.exception.parse_error.101] parse error at line 3, column 5: syntax error ..."
+        std::string what = ex.what();
+        auto column = what.find("column ");
+        auto colon = column == std::string::npos ? std::string::npos : what.find(": ", column);
+        reason = colon == std::string::npos ? what : what.substr(colon + 2);
+        return false;
+    }
+};
+
+std::string JsonErrorPlace(std::string_view text, std::size_t byte) {
+    // nlohmann counts the offending character as read: byte is its 1-based position.
+    std::size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
+    int line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < end; ++i)
+        if (text[i] == '\n') { ++line; lineStart = i + 1; }
+    return "line " + std::to_string(line) + ", column " + std::to_string(end - lineStart + 1);
+}
+
+int PresetColumns(int size) { return size == 1 ? 16 : size == 2 ? 14 : 12; }
+int PresetRows(int size) { return size == 2 ? 8 : 7; }
+
+void ReadBoard(const json& obj, LevelChecker& check, LevelBoard& b) {
+    check.OnlyKeys(obj, kBoardKeys);
+    check.Require(obj, "Mode");
+    check.Require(obj, "itemSprites");
+    check.Name(obj, "Mode", kModeNames, b.Mode);
+    check.Name(obj, "_ArcadeGravityDirection", kGravityNames, b.gravityDirection);
+    check.Name(obj, "matrixSize", kSizeNames, b.matrixSize);
+    check.Int(obj, "rowItems", 1, 12, b.rowItems);
+    check.Int(obj, "columnItem", 1, 20, b.columnItem);
+    check.Number(obj, "sizeOfItem", 20, 200, b.sizeOfItem);
+    check.Number(obj, "timer", 1, 3600, b.timer);
+    check.Bool(obj, "isAutoSearch", b.isAutoSearch);
+    check.Number(obj, "timeb4Search", 1, 600, b.timeb4Search);
+    check.Number(obj, "showUpDelay", 0.01f, 1, b.showUpDelay);
+    check.Name(obj, "itemSprites", kPictureSets, b.itemSprites);
+    const int tiles = b.Tiles();
+    check.Int(obj, "maxTypeOfItems", 1, 1000, b.maxTypeOfItems);
+    check.Int(obj, "ArcadeExplosionItems", 0, tiles, b.ArcadeExplosionItems);
+    check.Int(obj, "ArcadeExplosionItemsLockedCouple", 0, tiles / 2, b.ArcadeExplosionItemsLockedCouple);
+}
+
+// Rules that tie several fields of a board together.
+void CheckBoard(const LevelBoard& b, const LevelFile::Container& c, LevelChecker& check) {
+    if (b.Mode != c.mode && !check.Failed("Mode"))
+        check.Fail("Mode", "\"" + LevelFile::ModeName(b.Mode) + "\" does not match the container " + c.object +
+                               ", which holds " + c.modeName + " boards");
+    if (b.matrixSize == 0 && !check.Failed("rowItems") && !check.Failed("columnItem") && !check.Failed("sizeOfItem")) {
+        const float width = b.columnItem * b.sizeOfItem, height = b.rowItems * b.sizeOfItem;
+        if (b.Tiles() % 2 != 0)
+            check.Fail("rowItems", std::to_string(b.columnItem) + " columns x " + std::to_string(b.rowItems) +
+                                       " rows make " + std::to_string(b.Tiles()) +
+                                       " tiles, an odd count: every tile needs a partner");
+        else if (width > kMaxBoardWidth || height > kMaxBoardHeight)
+            check.Fail("sizeOfItem", "the board is " + LevelChecker::Format(width) + " x " +
+                                         LevelChecker::Format(height) + " and does not fit the screen (at most " +
+                                         LevelChecker::Format(kMaxBoardWidth) + " x " +
+                                         LevelChecker::Format(kMaxBoardHeight) + ")");
+    }
+    const int half = b.Tiles() / 2;
+    if (check.Failed("maxTypeOfItems") || check.Failed("rowItems") || check.Failed("columnItem")) return;
+    if (b.maxTypeOfItems > half) {
+        check.Fail("maxTypeOfItems", std::to_string(b.maxTypeOfItems) + " pictures is more than half the " +
+                                         std::to_string(b.Tiles()) + " tiles (at most " + std::to_string(half) + ")");
+    } else if (b.Mode == kExplosionMode && b.maxTypeOfItems + b.ArcadeExplosionItemsLockedCouple > half &&
+               !check.Failed("ArcadeExplosionItemsLockedCouple")) {
+        check.Fail("ArcadeExplosionItemsLockedCouple",
+                   std::to_string(b.ArcadeExplosionItemsLockedCouple) + " locked couples and " +
+                       std::to_string(b.maxTypeOfItems) + " pictures do not fit " + std::to_string(b.Tiles()) +
+                       " tiles (pictures + couples at most " + std::to_string(half) + ")");
+    }
+}
+
+}  // namespace
+
+int LevelBoard::Columns() const { return matrixSize == 0 ? columnItem : PresetColumns(matrixSize); }
+int LevelBoard::Rows() const { return matrixSize == 0 ? rowItems : PresetRows(matrixSize); }
+
+std::string LevelLoad::ErrorText() const {
+    std::string out;
+    for (auto& e : errors) out += e + "\n";
+    return out;
+}
+
+const std::vector<LevelFile::Container>& LevelFile::Containers() {
+    static const std::vector<Container> list = {
+        {0, "ClassicEasy", "_ClassicEasy"},       {1, "ClassicMedium", "_ClassicMedium"},
+        {2, "ClassicHard", "_ClassicHard"},       {6, "NoMistake", "ArcadeNoMistake"},
+        {4, "Explosion", "ArcadeExplosion"},      {5, "TimeChallenge", "ArcadeTimeChallenge"},
+    };
+    return list;
+}
+
+namespace {
+std::filesystem::path& DirectoryOverride() {
+    static std::filesystem::path dir;
+    return dir;
+}
+}  // namespace
+
+std::filesystem::path LevelFile::Directory() {
+    if (!DirectoryOverride().empty()) return DirectoryOverride();
+    if (const char* env = std::getenv("PAIRLINK_LEVELS"); env && *env) return env;
+    return std::filesystem::path(PAIRLINK_SOURCE_ASSET_DIR) / "levels";
+}
+
+void LevelFile::SetDirectory(std::filesystem::path dir) { DirectoryOverride() = std::move(dir); }
+
+LevelLoad LevelFile::LoadAll() { return LoadAll(Directory()); }
+
+LevelLoad LevelFile::LoadAll(const std::filesystem::path& dir) {
+    LevelLoad all;
+    for (auto& c : Containers()) {
+        LevelLoad one = LoadContainer(dir / (std::string(c.modeName) + ".json"), c);
+        all.errors.insert(all.errors.end(), one.errors.begin(), one.errors.end());
+        if (one.levels.modes.empty()) continue;
+        const ModeLevels& m = one.levels.modes.front();
+        for (auto& earlier : all.levels.modes)
+            if (earlier.GameModeName == m.GameModeName)
+                all.errors.push_back(m.file + ": mode " + c.modeName + ", field \"GameModeName\": \"" +
+                                     m.GameModeName + "\" is also the name of " + earlier.file +
+                                     "; two modes with one name would share their progress");
+        all.levels.modes.push_back(m);
+    }
+    return all;
+}
+
+LevelLoad LevelFile::LoadContainer(const std::filesystem::path& file, const Container& c) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        LevelLoad out;
+        out.errors.push_back(file.string() + ": mode " + c.modeName + ": the level file cannot be read");
+        return out;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return ParseContainer(text, file.string(), c);
+}
+
+LevelLoad LevelFile::ParseContainer(std::string_view text, const std::string& file, const Container& c) {
+    LevelLoad out;
+    LevelChecker check(file, c.modeName, out.errors);
+    json root = json::parse(text.begin(), text.end(), nullptr, false);
+    if (root.is_discarded()) {
+        ErrorLocator where;
+        json::sax_parse(text.begin(), text.end(), &where);
+        out.errors.push_back(file + ": mode " + c.modeName + ": not valid JSON at " +
+                             JsonErrorPlace(text, where.byte) + ": " + where.reason);
+        return out;
+    }
+    if (!root.is_object()) {
+        check.Fail("", "the file must hold one object with the mode's fields");
+        return out;
+    }
+    ModeLevels mode;
+    mode.mode = c.mode;
+    mode.container = c.object;
+    mode.file = file;
+    check.OnlyKeys(root, kContainerKeys);
+    check.Require(root, "GameModeName");
+    check.Require(root, "Levels");
+    check.Text(root, "GameModeName", true, mode.GameModeName);
+    check.Text(root, "Message", false, mode.Message);
+    check.Int(root, "Hint", 0, 999, mode.Hint);
+    check.Int(root, "Swap", 0, 999, mode.Swap);
+    if (auto it = root.find("Levels"); it != root.end()) {
+        if (!it->is_array() || it->empty()) check.Fail("Levels", "must be a list of at least one board");
+        else {
+            for (std::size_t i = 0; i < it->size(); ++i) {
+                check.SetLevel(static_cast<int>(i) + 1);
+                const json& obj = (*it)[i];
+                if (!obj.is_object()) {
+                    check.Fail("", "a board must be an object of fields");
+                    continue;
+                }
+                LevelBoard b;
+                ReadBoard(obj, check, b);
+                CheckBoard(b, c, check);
+                mode.Levels.push_back(b);
+            }
+        }
+    }
+    if (out.errors.empty()) out.levels.modes.push_back(std::move(mode));
+    return out;
+}
+
+int LevelFile::ModeValue(std::string_view name) {
+    for (int i = 0; i < static_cast<int>(std::size(kModeNames)); ++i)
+        if (name == kModeNames[i]) return i;
+    return -1;
+}
+
+std::string LevelFile::ModeName(int mode) {
+    if (mode < 0 || mode >= static_cast<int>(std::size(kModeNames))) return std::to_string(mode);
+    return kModeNames[mode];
+}
+
+}  // namespace pairlink
