@@ -1,0 +1,12 @@
+#include "screens/LoadScene.h"
+
+#include "screens/LevelCounter.h"
+
+namespace pairlink {
+
+std::string LoadScene::SceneToLoad() {
+    levelx = LevelCounter::Get();
+    return LevelCounter::SceneName(levelx);
+}
+
+}  // namespace pairlink
