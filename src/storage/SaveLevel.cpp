@@ -1,0 +1,5 @@
+#include "storage/SaveLevel.h"
+
+#include "storage/TypedPrefsImpl.h"
+
+template class TypedPrefs<SaveLevel>;

@@ -1,0 +1,5 @@
+#include "storage/ValueStoreX.h"
+
+#include "storage/TypedPrefsImpl.h"
+
+template class TypedPrefs<ValueStoreX>;
