@@ -1,0 +1,34 @@
+// Tiles leaving the board: by a link, by an explosion of their picture.
+#include <algorithm>
+
+#include "board/HandleGameplay.h"
+#include "board/KuvoItem.h"
+#include "game/GameManager.h"
+
+namespace pairlink {
+
+void HandleGameplay::RemoveKuvo(KuvoItem* item) {
+    std::erase_if(kuvoItems, [&](const pl::Ref<KuvoItem>& r) { return r.get() == item; });
+    GameManager* gm = GameManager::Instance.get();
+    if (kuvoItems.empty() && gm) gm->Success();
+    // The level's clock restarts with every tile that leaves.
+    if (Mode == KuvoGame::GameMode::TimeChallenge && gm) gm->time = 0;
+    timeSearchCounting = 0;
+    isAllowSearch = isAutoSearch;
+}
+
+void HandleGameplay::CheckExplosion(int32_t id, pl::Vec3 /*pos*/) {
+    for (auto& ref : kuvoItems)
+        if (KuvoItem* k = ref.get(); k && k->ID == id) StartCoroutine(ExplosionCo(ref));
+}
+
+pl::Task HandleGameplay::ExplosionCo(pl::Ref<KuvoItem> item) {
+    co_await pl::NextFrame();
+    // A tile scheduled twice (the partner of the link, or a chained explosion of the same
+    // picture) has already gone: it must not score or finish the level a second time.
+    KuvoItem* k = item.get();
+    if (!k || !OnBoard(k)) co_return;
+    k->Correct(true);
+}
+
+}  // namespace pairlink

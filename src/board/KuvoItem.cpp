@@ -1,0 +1,182 @@
+#include "board/KuvoItem.h"
+
+#include "board/HandleGameplay.h"
+#include "board/Moving.h"
+#include "game/GameManager.h"
+#include "game/Sfx.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+namespace pairlink {
+namespace {
+void Show(const pl::Ref<pl::GameObject>& obj, bool on) {
+    if (pl::GameObject* o = obj.get()) o->SetActive(on);
+}
+bool ActiveInScene(const pl::Ref<pl::GameObject>& obj) {
+    pl::GameObject* o = obj.get();
+    return o && o->activeInHierarchy();
+}
+// The colour of the points that rise from a removed tile.
+constexpr pl::Color kScoreYellow{1.f, 235.f / 255.f, 4.f / 255.f, 1.f};
+}  // namespace
+
+void KuvoItem::Awake() { anim = GetComponent<pl::Animator>(); }
+
+void KuvoItem::Start() {
+    Line1.clear();
+    Line2.clear();
+    if (pl::Image* box = imageBox.get()) box->sprite = normalSprite;
+    Show(pickedEffect, false);
+    Show(correctEffect, false);
+}
+
+bool KuvoItem::OnMessage(std::string_view operation) {
+    if (operation != "DisableAnimator") return false;
+    DisableAnimator();
+    return true;
+}
+
+bool KuvoItem::isLocked() const { return ActiveInScene(lockedObj); }
+bool KuvoItem::isExplosion() const { return ActiveInScene(explosionObject); }
+
+pl::Vec2 KuvoItem::Center() const { return gameObject()->position().xy(); }
+
+void KuvoItem::Init(const pl::Sprite& sprite, int32_t id, bool locked, bool explosion) {
+    if (pl::Image* img = itemImage.get()) img->sprite = sprite;
+    ID = id;
+    spriteX = sprite;
+    Show(lockedObj, locked);
+    Show(explosionObject, explosion);
+}
+
+void KuvoItem::ShowUp() {
+    if (pl::Animator* a = anim.get()) a->SetTrigger("showup");
+}
+
+void KuvoItem::ResetAnim() {
+    if (pl::Animator* a = anim.get()) {
+        a->SetTrigger("reset");
+        a->SetBool("ispicked", false);
+    }
+}
+
+void KuvoItem::SetHint() {
+    if (pl::Animator* a = anim.get()) a->SetTrigger("hint");
+}
+
+void KuvoItem::Picked() {
+    if (pl::Animator* a = anim.get()) a->SetBool("ispicked", true);
+    if (pl::Image* box = imageBox.get()) box->sprite = pickedSprite;
+    Show(pickedEffect, true);
+}
+
+void KuvoItem::UnPicked() {
+    if (pl::Animator* a = anim.get()) a->SetBool("ispicked", false);
+    if (pl::Image* box = imageBox.get()) box->sprite = normalSprite;
+    Show(pickedEffect, false);
+}
+
+void KuvoItem::WrongLinkReaction(KuvoItem* start) {
+    GameManager* gm = GameManager::Instance.get();
+    if (gm) gm->Combo = 0;
+    if (start) start->UnPicked();
+    UnPicked();
+    if (gm) gm->WrongLink();
+    PlaySfx(&SoundManager::wrong);
+}
+
+void KuvoItem::Pick() {
+    HandleGameplay* board = HandleGameplay::Instance.get();
+    if (!board) return;
+    KuvoItem* start = board->startItem.get();
+    if (!start) {
+        board->startItem = this;
+        Picked();
+        PlaySfx(&SoundManager::pick);
+        return;
+    }
+    if (start == this) {
+        // Tapping the selected tile again cancels it, and counts as a wrong link.
+        start->UnPicked();
+        UnPicked();
+        board->startItem = nullptr;
+        if (GameManager* gm = GameManager::Instance.get()) {
+            gm->Combo = 0;
+            gm->WrongLink();
+        }
+        PlaySfx(&SoundManager::wrong);
+        return;
+    }
+    if (start->ID == ID) CheckCollide();
+    else WrongLinkReaction(start);
+    if (pl::Animator* a = anim.get()) a->SetBool("ispicked", false);
+    board->startItem = nullptr;
+}
+
+void KuvoItem::Correct(int numberLine) {
+    HandleGameplay* board = HandleGameplay::Instance.get();
+    KuvoItem* start = board->startItem.get();
+    PlaySfx(&SoundManager::correct);
+    board->Points.clear();
+    board->StartCoroutine(board->CheckAvailableItemCo());
+    board->Points.push_back(Center());
+    if (numberLine >= 2) board->Points.push_back(point1);
+    if (numberLine >= 3) board->Points.push_back(point2);
+    board->Points.push_back(start->Center());
+    board->numberLine = numberLine;
+    // The effect draws the path as soon as it exists, so the path comes first.
+    if (board->LineEffect) board->LineEffect.Instantiate(nullptr, {0, 0, 0}, 0);
+    start->Correct(false);
+    Correct(false);
+}
+
+void KuvoItem::Correct(bool force) {
+    if (!force && isLocked()) {
+        if (UnlockFX) UnlockFX.Instantiate(nullptr, gameObject()->position(), 0);
+        PlaySfx(&SoundManager::unlock);
+        Show(lockedObj, false);
+        ResetAnim();
+        UnPicked();
+        return;
+    }
+    HandleGameplay* board = HandleGameplay::Instance.get();
+    if (board) board->RemoveKuvo(this);
+    Show(correctEffect, true);
+    Picked();
+    if (pl::Animator* a = anim.get()) a->SetTrigger("correct");
+    if (GameManager* gm = GameManager::Instance.get()) gm->ShowFloatingText(std::nullopt, Center(), kScoreYellow);
+    if (auto* collider = GetComponent<pl::BoxCollider2D>()) collider->SetEnabled(false);
+    if (board && isExplosion()) board->CheckExplosion(ID, gameObject()->position());
+    SetEnabled(false);
+}
+
+void KuvoItem::DisableAnimator() {
+    if (pl::Animator* a = anim.get()) a->SetEnabled(false);
+    if (auto* button = GetComponent<pl::Button>()) button->SetEnabled(false);
+    UnPicked();
+    Show(pickedEffect, false);
+    Show(correctEffect, false);
+    if (HandleGameplay* board = HandleGameplay::Instance.get()) {
+        // Another tile leaving ends the hint's highlighting; a hinted tile leaving keeps it.
+        if (board->hint1 && board->hint1 != this && board->hint2 && board->hint2 != this) {
+            board->hint1->ResetAnim();
+            board->hint1 = nullptr;
+            board->hint2->ResetAnim();
+            board->hint2 = nullptr;
+        }
+    }
+    gameObject()->scene()->Destroy(gameObject());
+}
+
+void KuvoItem::MoveNewPosition(pl::Vec3 pos) {
+    if (auto* mover = GetComponent<Moving>()) {
+        mover->targetPos = pos;
+        mover->SetEnabled(true);
+    }
+}
+
+}  // namespace pairlink

@@ -1,0 +1,160 @@
+#include "game/GameManager.h"
+
+#include "audio/SoundManager.h"
+#include "board/HandleGameplay.h"
+#include "game/FloatingText.h"
+#include "game/GlobalValue.h"
+#include "game/Sfx.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "screens/GUI_UI.h"
+#include "screens/MenuManager.h"
+
+namespace pairlink {
+namespace {
+MenuManager* Menu() { return MenuManager::Instance.get(); }
+}  // namespace
+
+void GameManager::Awake() {
+    Instance = this;
+    pl::Time::SetTargetFrameRate(targetFramRate);
+}
+
+void GameManager::Start() {
+    Combo = 0;
+    menuManager = gameObject()->scene()->FindObjectOfType<GUI_UI>();
+}
+
+void GameManager::Update() {
+    if (isPlaying) time += pl::Time::deltaTime();
+    if (BestScore < Score) BestScore = Score;
+}
+
+// A scene left while paused must not leave the clock standing still.
+void GameManager::OnDisable() { pl::Time::SetTimeScale(1); }
+void GameManager::OnDestroy() { pl::Time::SetTimeScale(1); }
+
+template <class Call>
+void GameManager::Broadcast(Call call) {
+    // By index: a listener may call back in (the pause toggle resumes from inside IPause).
+    for (size_t i = 0; i < listeners.size(); ++i) {
+        Listener entry = listeners[i];
+        if (entry.component) call(*entry.listener);
+    }
+}
+
+void GameManager::StartGame() {
+    State = GameState::Playing;
+    listeners = {};
+    for (pl::GameObject* obj : gameObject()->scene()->AllObjects(false))
+        for (auto& c : obj->components())
+            if (auto* l = dynamic_cast<IListener*>(c.get())) listeners.push_back({c.get(), l});
+    Broadcast([this](IListener& l) {
+        isPlaying = true;
+        l.IPlay();
+    });
+}
+
+void GameManager::Success() {
+    State = GameState::GameSuccess;
+    Broadcast([](IListener& l) { l.ISuccess(); });
+    PlaySfx(&SoundManager::winning);
+    if (SoundManager::instance) SoundManager::MusicVolume(0.15f);
+}
+
+void GameManager::WrongLink() {
+    HandleGameplay* board = HandleGameplay::Instance.get();
+    if (board && board->Mode == KuvoGame::GameMode::NoMistake)
+        if (MenuManager* m = Menu()) m->ShowRunOutOfSwap();
+}
+
+void GameManager::CantLink() {
+    if (SwapLeft > 0) {
+        if (MenuManager* m = Menu()) m->ShowCantLinkBoard();
+        return;
+    }
+    if (MenuManager* m = Menu()) m->ShowRunOutOfSwap();
+    Broadcast([](IListener& l) { l.IGameOver(); });
+    GlobalValue::ResetMode(GameMode);
+    State = GameState::GameOver;
+    isPlaying = false;
+    PlaySfx(&SoundManager::gameover);
+}
+
+void GameManager::OutOfTime() {
+    State = GameState::GameOver;
+    isPlaying = false;
+    if (MenuManager* m = Menu()) m->ShowRunOutOfTime();
+    Broadcast([](IListener& l) { l.IGameOver(); });
+    PlaySfx(&SoundManager::gameover);
+}
+
+void GameManager::Pause() {
+    State = GameState::Pause;
+    Broadcast([](IListener& l) { l.IPause(); });
+}
+
+void GameManager::UnPause() {
+    State = GameState::Playing;
+    Broadcast([](IListener& l) { l.IUnPause(); });
+}
+
+void GameManager::StoreHintsAndSwaps() {
+    GlobalValue::HINT(GameMode, HintLeft);
+    GlobalValue::SWAP(GameMode, SwapLeft);
+}
+
+void GameManager::SaveLevel() {
+    if (CurrentLevel < TotalLevel) {
+        GlobalValue::Reach(GameMode, CurrentLevel + 1);
+    } else {
+        pl::Log::Info("Complete this Mode");
+        GlobalValue::ResetMode(GameMode);
+    }
+    GlobalValue::CurrentScore(GameMode, Score);
+    if (Score >= BestScore) GlobalValue::HighScore(GameMode, Score);
+    StoreHintsAndSwaps();
+}
+
+void GameManager::Home() {
+    if (State == GameState::GameSuccess) SaveLevel();
+    StoreHintsAndSwaps();
+    pl::Engine::Current().LoadSceneAsync("Home");
+}
+
+void GameManager::Next() {
+    SaveLevel();
+    Restart();
+}
+
+void GameManager::Restart() {
+    StoreHintsAndSwaps();
+    pl::Engine::Current().LoadSceneAsync(gameObject()->scene()->buildIndex());
+}
+
+void GameManager::DeleteAll() {
+    pl::PlayerPrefs::DeleteAll();
+    Restart();
+}
+
+void GameManager::AddHints() {
+    HintLeft += 5;
+    GlobalValue::HINT(GameMode, HintLeft);
+}
+
+void GameManager::ShowFloatingText(std::optional<std::string> text, pl::Vec2 positon, pl::Color color) {
+    const int points = 5 * Combo + 5;
+    Score += points;
+    if (!FloatingText) return;
+    GUI_UI* hud = menuManager.get();
+    pl::GameObject* copy = FloatingText.Instantiate(hud ? hud->gameObject() : nullptr);
+    copy->SetPosition({positon.x, positon.y, 0});
+    if (!text) text = "+" + std::to_string(points);
+    if (auto* ft = copy->GetComponent<pairlink::FloatingText>()) ft->SetText(*text, color);
+}
+
+}  // namespace pairlink

@@ -1,0 +1,80 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/IListener.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Math.h"
+#include "platform/core/Template.h"
+
+namespace pairlink {
+
+class GUI_UI;
+
+// The game controller of the play scene: the state of one attempt at a level, the counters
+// the player sees, the listeners of the game's notifications, and the ways out of the scene.
+class GameManager : public pl::Component {
+public:
+    enum class GameState : int32_t { Menu = 0, Playing = 1, GameSuccess = 2, GameOver = 3, Pause = 4 };
+
+    static inline pl::Ref<GameManager> Instance;
+
+    // What the screens read and the rules write.
+    GameState State = GameState::Menu;
+    int Combo = 0;
+    std::string GameMode;  // the mode container's name: prefix of the mode's stored keys
+    std::string Message;
+    int CurrentLevel = 1;
+    int TotalLevel = 1;
+    int SwapLeft = 0;
+    int HintLeft = 0;
+    int BestScore = 0;
+    int Score = 0;
+    float Timer = 0;   // the level's time limit, seconds
+    bool isPlaying = false;
+    float time = 0;    // elapsed time of the level, seconds
+
+    // Designer-set.
+    int targetFramRate = 30;
+    float comboTime = 2;
+    pl::Template FloatingText;
+
+    pl::Ref<GUI_UI> menuManager;  // the HUD, parent of the floating texts
+
+    // Listeners gathered by StartGame; destroyed ones are skipped.
+    struct Listener {
+        pl::Ref<pl::Component> component;
+        IListener* listener = nullptr;
+    };
+    std::vector<Listener> listeners;
+
+    void StartGame();
+    void Success();
+    void WrongLink();
+    void CantLink();
+    void OutOfTime();
+    void Pause();
+    void UnPause();
+    void Home();
+    void Next();
+    void Restart();
+    void DeleteAll();
+    void AddHints();
+    // Scores one removed tile (5 × combo + 5) and shows its points where it was.
+    void ShowFloatingText(std::optional<std::string> text, pl::Vec2 positon, pl::Color color);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void SaveLevel();
+    void StoreHintsAndSwaps();
+    template <class Call> void Broadcast(Call call);
+};
+
+}  // namespace pairlink

@@ -1,0 +1,46 @@
+#include "game/GlobalValue.h"
+
+#include "game/GameManager.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+namespace pairlink {
+namespace {
+std::string RunningMode() {
+    GameManager* gm = GameManager::Instance.get();
+    return gm ? gm->GameMode : std::string();
+}
+}  // namespace
+
+void GlobalValue::Mode(KuvoGame::GameMode mode) { gameMode = mode; }
+
+int GlobalValue::Reach(const std::string& name) { return pl::PlayerPrefs::GetInt(name + "Reach", 1); }
+
+void GlobalValue::Reach(const std::string& name, int level) {
+    if (level == 1) isWatchVideoAds(false);
+    pl::PlayerPrefs::SetInt(name + "Reach", level);
+}
+
+int GlobalValue::HighScore(const std::string& name) { return pl::PlayerPrefs::GetInt(name + "HighScore", 0); }
+void GlobalValue::HighScore(const std::string& name, int score) { pl::PlayerPrefs::SetInt(name + "HighScore", score); }
+
+int GlobalValue::CurrentScore(const std::string& name) { return pl::PlayerPrefs::GetInt(name + "CurrentScore", 0); }
+void GlobalValue::CurrentScore(const std::string& name, int score) { pl::PlayerPrefs::SetInt(name + "CurrentScore", score); }
+
+void GlobalValue::ResetMode(const std::string& name) {
+    Reach(name, 1);
+    CurrentScore(name, 0);
+}
+
+int GlobalValue::HINT(const std::string& name) { return pl::PlayerPrefs::GetInt(name + "HINT", 0); }
+void GlobalValue::HINT(const std::string& name, int hint) { pl::PlayerPrefs::SetInt(name + "HINT", hint); }
+
+int GlobalValue::SWAP(const std::string& name) { return pl::PlayerPrefs::GetInt(name + "SWAP", 0); }
+void GlobalValue::SWAP(const std::string& name, int swap) { pl::PlayerPrefs::SetInt(name + "SWAP", swap); }
+
+bool GlobalValue::isWatchVideoAds() { return pl::PlayerPrefs::GetInt(RunningMode() + "isWatchVideoAds", 0) == 1; }
+
+void GlobalValue::isWatchVideoAds(bool watched) {
+    pl::PlayerPrefs::SetInt(RunningMode() + "isWatchVideoAds", watched ? 1 : 0);
+}
+
+}  // namespace pairlink
