@@ -1,0 +1,18 @@
+#include "screens/GUI_STARTGAME.h"
+
+#include <string>
+
+#include "game/GameManager.h"
+#include "platform/ui/Text.h"
+
+namespace pairlink {
+
+void GUI_STARTGAME::Start() {
+    GameManager* gm = GameManager::Instance.get();
+    if (!gm) return;
+    if (auto* t = mode.get()) t->text = gm->GameMode;
+    if (auto* t = level.get()) t->text = "Level: " + std::to_string(gm->CurrentLevel);
+    if (auto* t = message.get()) t->text = gm->Message;
+}
+
+}  // namespace pairlink

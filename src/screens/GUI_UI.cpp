@@ -1,0 +1,76 @@
+#include "screens/GUI_UI.h"
+
+#include <string>
+
+#include "audio/SoundManager.h"
+#include "board/HandleGameplay.h"
+#include "board/KuvoItem.h"
+#include "game/GameManager.h"
+#include "game/GlobalValue.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
+#include "screens/MenuManager.h"
+
+namespace pairlink {
+namespace {
+void SetText(const pl::Ref<pl::Text>& widget, const std::string& text) {
+    if (auto* t = widget.get()) t->text = text;
+}
+
+// A pick in progress is dropped when the board is marked or reshuffled under it.
+void DropPick(HandleGameplay& board) {
+    if (KuvoItem* picked = board.startItem.get()) picked->UnPicked();
+    board.startItem = nullptr;
+}
+}  // namespace
+
+void GUI_UI::Start() {
+    if (auto* c = Combo.get()) c->SetActive(false);
+    SetText(timer, "---");
+}
+
+void GUI_UI::Update() {
+    GameManager* gm = GameManager::Instance.get();
+    if (!gm) return;
+    SetText(level, "Level " + std::to_string(gm->CurrentLevel));
+    SetText(score, std::to_string(gm->Score));
+    SetText(bestScore, std::to_string(gm->BestScore));
+    SetText(hint, std::to_string(gm->HintLeft));
+    SetText(swap, std::to_string(gm->SwapLeft));
+    // Outside play the clock, the bar and the combo widget keep their last look.
+    if (gm->State != GameManager::GameState::Playing) return;
+
+    time = gm->time;
+    if (auto* bar = timerBar.get()) {
+        pl::Vec3 s = bar->localScale();
+        s.x = gm->Timer > 0 ? pl::Clamp01(1 - time / gm->Timer) : 0;
+        bar->SetLocalScale(s);
+    }
+    int remaining = pl::RoundToInt(gm->Timer - time);  // halves go to the even neighbour
+    SetText(timer, std::to_string(remaining));
+    if (auto* c = Combo.get()) c->SetActive(gm->Combo > 1);
+    if (auto* sm = SoundManager::instance.get()) sm->TimerSound(static_cast<float>(remaining), kTimerWarning);
+    if (remaining < 0) gm->OutOfTime();  // the state leaves Playing, so this happens once
+}
+
+void GUI_UI::Hint() {
+    GameManager* gm = GameManager::Instance.get();
+    HandleGameplay* board = HandleGameplay::Instance.get();
+    if (!gm || !gm->isPlaying || gm->HintLeft <= 0 || !board) return;
+    board->CheckHint();
+    gm->HintLeft -= 1;  // spent whether a pair was marked or the board was reshuffled
+    DropPick(*board);
+}
+
+void GUI_UI::Swap() {
+    GameManager* gm = GameManager::Instance.get();
+    HandleGameplay* board = HandleGameplay::Instance.get();
+    if (!gm || !gm->isPlaying || gm->SwapLeft <= 0 || !board) return;
+    DropPick(*board);
+    board->Swap();
+    gm->SwapLeft -= 1;
+    if (gm->SwapLeft <= 3 && !GlobalValue::isWatchVideoAds())
+        if (MenuManager* menu = MenuManager::Instance.get()) menu->ShowVideoAdsPanel();
+}
+
+}  // namespace pairlink

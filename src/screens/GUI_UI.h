@@ -1,0 +1,40 @@
+#pragma once
+#include "game/IListener.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+
+namespace pl {
+class GameObject;
+class Text;
+}  // namespace pl
+
+namespace pairlink {
+
+// The heads-up display of the play scene: level, scores, hints and swaps left and the level
+// clock; it shows the combo widget, warns when time runs short, ends the game when it is
+// up, and carries the hint and swap buttons.
+class GUI_UI : public pl::Component, public IListener {
+public:
+    // Designer-set widgets.
+    pl::Ref<pl::Text> level, bestScore, score, hint, swap, timer;
+    pl::Ref<pl::GameObject> timerBar;  // its horizontal scale is the share of time left
+    pl::Ref<pl::GameObject> Combo;     // the combo widget, shown while a combo of 2 or more runs
+
+    float time = 0;  // the game's elapsed time, copied while playing
+
+    static constexpr int kTimerWarning = 3;  // seconds left below which the warning loops
+
+    void Hint();
+    void Swap();
+
+    void Start() override;
+    void Update() override;
+
+    void IPlay() override {}
+    void ISuccess() override {}
+    void IPause() override {}
+    void IUnPause() override {}
+    void IGameOver() override {}
+};
+
+}  // namespace pairlink
