@@ -118,35 +118,53 @@ std::vector<std::vector<Tap>> AreaTaps(int srcSize, int dstSize) {
 
 // Straight-alpha textures are filtered before blending, so a transparent
 // pixel next to a coloured one must carry that colour, or every soft edge gets
-// a dark fringe. Spreads colour a few pixels into the transparent area.
+// a dark fringe. Spreads colour a few pixels into the transparent area, one
+// ring of pixels per pass.
 void BleedColour(std::vector<uint8_t>& rgba, std::vector<uint8_t>& known, int width, int height) {
     constexpr int passes = 4;
-    std::vector<size_t> grown;
-    for (int pass = 0; pass < passes; ++pass) {
-        grown.clear();
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const size_t i = static_cast<size_t>(y) * width + x;
-                if (known[i]) continue;
-                int sum[3] = {0, 0, 0};
-                int count = 0;
-                for (int dy = -1; dy <= 1; ++dy) {
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int nx = x + dx, ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
-                        const size_t n = static_cast<size_t>(ny) * width + nx;
-                        if (!known[n]) continue;
-                        for (int c = 0; c < 3; ++c) sum[c] += rgba[n * 4 + c];
-                        ++count;
-                    }
-                }
-                if (count == 0) continue;
-                for (int c = 0; c < 3; ++c) rgba[i * 4 + c] = static_cast<uint8_t>(sum[c] / count);
-                grown.push_back(i);
+    auto index = [width](int x, int y) { return static_cast<size_t>(y) * width + x; };
+    auto forNeighbours = [&](size_t i, auto&& visit) {
+        const int x = static_cast<int>(i % width), y = static_cast<int>(i / width);
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = x + dx, ny = y + dy;
+                if ((dx || dy) && nx >= 0 && ny >= 0 && nx < width && ny < height) visit(index(nx, ny));
             }
         }
-        if (grown.empty()) break;
-        for (size_t i : grown) known[i] = 1;
+    };
+    // The first ring: unknown pixels that touch a known one.
+    std::vector<size_t> ring;
+    std::vector<uint8_t> queued(known.size());
+    for (size_t i = 0; i < known.size(); ++i) {
+        if (!known[i]) continue;
+        forNeighbours(i, [&](size_t n) {
+            if (!known[n] && !queued[n]) {
+                queued[n] = 1;
+                ring.push_back(n);
+            }
+        });
+    }
+    for (int pass = 0; pass < passes && !ring.empty(); ++pass) {
+        for (size_t i : ring) {
+            int sum[3] = {0, 0, 0}, count = 0;
+            forNeighbours(i, [&](size_t n) {
+                if (!known[n]) return;
+                for (int c = 0; c < 3; ++c) sum[c] += rgba[n * 4 + c];
+                ++count;
+            });
+            for (int c = 0; c < 3; ++c) rgba[i * 4 + c] = static_cast<uint8_t>(sum[c] / count);
+        }
+        for (size_t i : ring) known[i] = 1;
+        std::vector<size_t> next;
+        for (size_t i : ring) {
+            forNeighbours(i, [&](size_t n) {
+                if (!known[n] && !queued[n]) {
+                    queued[n] = 1;
+                    next.push_back(n);
+                }
+            });
+        }
+        ring = std::move(next);
     }
 }
 
@@ -189,9 +207,7 @@ Image Image::Resized(int newWidth, int newHeight) const {
 
 std::vector<uint8_t> Image::ToRgba8() const {
     std::vector<uint8_t> out(static_cast<size_t>(width) * height * 4);
-    auto byte = [](float v) {
-        return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-    };
+    auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     std::vector<uint8_t> known(pixels.size());
     for (size_t i = 0; i < pixels.size(); ++i) {
         const Rgba& p = pixels[i];
