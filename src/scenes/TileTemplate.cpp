@@ -1,0 +1,112 @@
+#include "scenes/TileTemplate.h"
+
+#include "board/KuvoItem.h"
+#include "board/Moving.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "screens/ParticleAutoDestroy.h"
+
+namespace pairlink {
+namespace {
+
+pl::Image* Layer(pl::GameObject& parent, const char* name, const char* sprite, float edge, pl::Color color = pl::Color::white()) {
+    pl::GameObject* obj = parent.scene()->CreateObject(name, &parent);
+    auto* img = obj->AddComponent<pl::Image>();
+    img->sprite = sprite;
+    img->size = {edge, edge};
+    img->color = color;
+    img->raycastTarget = false;  // the tile's frame takes the tap
+    return img;
+}
+
+pl::AnimClip Clip(const char* name, float length, pl::Curve scale, pl::Curve alpha = {}, pl::Curve rotation = {}) {
+    pl::AnimClip c;
+    c.name = name;
+    c.length = length;
+    c.scale = std::move(scale);
+    c.alpha = std::move(alpha);
+    c.rotation = std::move(rotation);
+    return c;
+}
+
+void AddClips(pl::Animator& anim) {
+    // Hidden until it shows up.
+    anim.restScale = 0;
+    anim.restAlpha = 0;
+    anim.AddTrigger("showup", Clip("showup", 0.3f, {{{0, 0}, {0.2f, 1.12f}, {0.3f, 1}}}, {{{0, 0}, {0.15f, 1}}}));
+    pl::AnimClip picked = Clip("ispicked", 0.8f, {{{0, 1}, {0.4f, 1.08f}, {0.8f, 1}}});
+    picked.loop = true;
+    anim.AddBool("ispicked", picked);
+    anim.AddTrigger("hint", Clip("hint", 0.6f, {{{0, 1}, {0.6f, 1}}}, {},
+                                 {{{0, 0}, {0.1f, 12}, {0.2f, -12}, {0.3f, 9}, {0.4f, -9}, {0.5f, 4}, {0.6f, 0}}}));
+    // A flip: only the scale, so a tile that has not shown up yet stays hidden.
+    anim.AddTrigger("swap", Clip("swap", 0.3f, {{{0, 1}, {0.15f, 0}, {0.3f, 1}}}));
+    pl::AnimClip correct = Clip("correct", 0.35f, {{{0, 1}, {0.1f, 1.15f}, {0.35f, 0}}}, {{{0, 1}, {0.35f, 0}}});
+    correct.endEvent = "DisableAnimator";
+    anim.AddTrigger("correct", correct);
+    anim.AddTrigger("reset", Clip("reset", 0.05f, {{{0, 1}}}, {{{0, 1}}}, {{{0, 0}}}));
+}
+
+}  // namespace
+
+pl::Template MakeTileTemplate(float edge) {
+    return pl::Template("Tile", [edge](pl::GameObject& root) {
+        auto* frame = root.AddComponent<pl::Image>();
+        frame->sprite = "ui/tile";
+        frame->size = {edge, edge};
+        auto* picture = Layer(root, "Picture", "", edge * 0.78f);
+        auto* glow = Layer(root, "PickedEffect", "ui/ring", edge * 1.1f, pl::Color::rgb(0xFFD43B));
+        auto* sparkle = Layer(root, "CorrectEffect", "ui/particle", edge * 1.2f, pl::Color::rgb(0xFFF3BF));
+        auto* lock = Layer(root, "Lock", "ui/lock", edge);
+        auto* mark = Layer(root, "Explosion", "ui/explosion", edge * 0.42f);
+        mark->gameObject()->SetLocalPosition({edge * 0.3f, edge * 0.3f, 0});
+        lock->gameObject()->SetActive(false);
+        mark->gameObject()->SetActive(false);
+
+        root.AddComponent<pl::BoxCollider2D>(pl::Vec2{edge, edge});
+        AddClips(*root.AddComponent<pl::Animator>());
+        auto* mover = root.AddComponent<Moving>();
+        mover->SetEnabled(false);
+
+        auto* tile = root.AddComponent<KuvoItem>();
+        tile->itemImage = picture;
+        tile->imageBox = frame;
+        tile->normalSprite = "ui/tile";
+        tile->pickedSprite = "ui/tile_picked";
+        tile->pickedEffect = glow->gameObject();
+        tile->correctEffect = sparkle->gameObject();
+        tile->lockedObj = lock->gameObject();
+        tile->explosionObject = mark->gameObject();
+        tile->UnlockFX = MakeUnlockEffectTemplate();
+
+        auto* button = root.AddComponent<pl::Button>();
+        button->AddListener([ref = pl::Ref<KuvoItem>(tile)] {
+            if (KuvoItem* k = ref.get()) k->Pick();
+        });
+    });
+}
+
+pl::Template MakeEmptyCellTemplate(float edge) {
+    return pl::Template("EmptyCell", [edge](pl::GameObject& root) {
+        auto* img = root.AddComponent<pl::Image>();
+        img->sprite = "ui/empty";
+        img->size = {edge, edge};
+        img->raycastTarget = false;
+    });
+}
+
+pl::Template MakeUnlockEffectTemplate() {
+    return pl::Template("UnlockFX", [](pl::GameObject& root) {
+        auto* ps = root.AddComponent<pl::ParticleSystem>();
+        ps->startColor = pl::Color::rgb(0xFFD43B);
+        ps->burstCount = 12;
+        root.AddComponent<ParticleAutoDestroy>()->ps = ps;
+    });
+}
+
+}  // namespace pairlink
