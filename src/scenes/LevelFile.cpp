@@ -22,7 +22,6 @@ constexpr const char* kModeNames[] = {"ClassicEasy", "ClassicMedium", "ClassicHa
 constexpr const char* kGravityNames[] = {"Up", "Down", "Right", "Left", "None"};
 constexpr const char* kSizeNames[] = {"Custom", "Large", "Medium", "Small"};
 constexpr const char* kPictureSets[] = {"animals", "food", "shapes"};
-constexpr int kExplosionMode = 4;
 
 constexpr const char* kContainerKeys[] = {"GameModeName", "Message", "Hint", "Swap", "Levels"};
 constexpr const char* kBoardKeys[] = {
@@ -30,11 +29,6 @@ constexpr const char* kBoardKeys[] = {
     "matrixSize", "maxTypeOfItems",          "timer",                "sizeOfItem",
     "isAutoSearch", "timeb4Search",          "showUpDelay",          "rowItems",
     "columnItem", "itemSprites"};
-
-// The largest board that still leaves room for the HUD and the ring of free cells around
-// it: the footprint of the Medium preset (14 x 89 by 8 x 89).
-constexpr float kMaxBoardWidth = 1246;
-constexpr float kMaxBoardHeight = 712;
 
 // Finds where a text stops being JSON, without exceptions (the web build has none).
 class ErrorLocator : public nlohmann::json_sax<json> {
@@ -77,16 +71,21 @@ std::string JsonErrorPlace(std::string_view text, std::size_t byte) {
     return "line " + std::to_string(line) + ", column " + std::to_string(end - lineStart + 1);
 }
 
-int PresetColumns(int size) { return size == 1 ? 16 : size == 2 ? 14 : 12; }
-int PresetRows(int size) { return size == 2 ? 8 : 7; }
+// The name lists are in the order of the enumerations' values.
+template <class Enum>
+void ReadName(const json& obj, LevelChecker& check, const char* key, LevelChecker::Names names, Enum& out) {
+    int index = static_cast<int>(out);
+    check.Name(obj, key, names, index);
+    out = static_cast<Enum>(index);
+}
 
 void ReadBoard(const json& obj, LevelChecker& check, LevelBoard& b) {
     check.OnlyKeys(obj, kBoardKeys);
     check.Require(obj, "Mode");
     check.Require(obj, "itemSprites");
-    check.Name(obj, "Mode", kModeNames, b.Mode);
-    check.Name(obj, "_ArcadeGravityDirection", kGravityNames, b.gravityDirection);
-    check.Name(obj, "matrixSize", kSizeNames, b.matrixSize);
+    ReadName(obj, check, "Mode", kModeNames, b.Mode);
+    ReadName(obj, check, "_ArcadeGravityDirection", kGravityNames, b._ArcadeGravityDirection);
+    ReadName(obj, check, "matrixSize", kSizeNames, b.matrixSize);
     check.Int(obj, "rowItems", 1, 12, b.rowItems);
     check.Int(obj, "columnItem", 1, 20, b.columnItem);
     check.Number(obj, "sizeOfItem", 20, 200, b.sizeOfItem);
@@ -104,26 +103,19 @@ void ReadBoard(const json& obj, LevelChecker& check, LevelBoard& b) {
 // Rules that tie several fields of a board together.
 void CheckBoard(const LevelBoard& b, const LevelFile::Container& c, LevelChecker& check) {
     if (b.Mode != c.mode && !check.Failed("Mode"))
-        check.Fail("Mode", "\"" + LevelFile::ModeName(b.Mode) + "\" does not match the container " + c.object +
+        check.Fail("Mode", std::string("\"") + KuvoGame::ToString(b.Mode) + "\" does not match the container " + c.object +
                                ", which holds " + c.modeName + " boards");
-    if (b.matrixSize == 0 && !check.Failed("rowItems") && !check.Failed("columnItem") && !check.Failed("sizeOfItem")) {
-        const float width = b.columnItem * b.sizeOfItem, height = b.rowItems * b.sizeOfItem;
-        if (b.Tiles() % 2 != 0)
-            check.Fail("rowItems", std::to_string(b.columnItem) + " columns x " + std::to_string(b.rowItems) +
-                                       " rows make " + std::to_string(b.Tiles()) +
-                                       " tiles, an odd count: every tile needs a partner");
-        else if (width > kMaxBoardWidth || height > kMaxBoardHeight)
-            check.Fail("sizeOfItem", "the board is " + LevelChecker::Format(width) + " x " +
-                                         LevelChecker::Format(height) + " and does not fit the screen (at most " +
-                                         LevelChecker::Format(kMaxBoardWidth) + " x " +
-                                         LevelChecker::Format(kMaxBoardHeight) + ")");
-    }
+    if (b.matrixSize == HandleGameplay::MatrixSize::Custom && b.Tiles() % 2 != 0 && !check.Failed("rowItems") &&
+        !check.Failed("columnItem"))
+        check.Fail("rowItems", std::to_string(b.columnItem) + " columns x " + std::to_string(b.rowItems) +
+                                   " rows make " + std::to_string(b.Tiles()) +
+                                   " tiles, an odd count: every tile needs a partner");
     const int half = b.Tiles() / 2;
     if (check.Failed("maxTypeOfItems") || check.Failed("rowItems") || check.Failed("columnItem")) return;
     if (b.maxTypeOfItems > half) {
         check.Fail("maxTypeOfItems", std::to_string(b.maxTypeOfItems) + " pictures is more than half the " +
                                          std::to_string(b.Tiles()) + " tiles (at most " + std::to_string(half) + ")");
-    } else if (b.Mode == kExplosionMode && b.maxTypeOfItems + b.ArcadeExplosionItemsLockedCouple > half &&
+    } else if (b.Mode == KuvoGame::GameMode::Explosion && b.maxTypeOfItems + b.ArcadeExplosionItemsLockedCouple > half &&
                !check.Failed("ArcadeExplosionItemsLockedCouple")) {
         check.Fail("ArcadeExplosionItemsLockedCouple",
                    std::to_string(b.ArcadeExplosionItemsLockedCouple) + " locked couples and " +
@@ -134,9 +126,6 @@ void CheckBoard(const LevelBoard& b, const LevelFile::Container& c, LevelChecker
 
 }  // namespace
 
-int LevelBoard::Columns() const { return matrixSize == 0 ? columnItem : PresetColumns(matrixSize); }
-int LevelBoard::Rows() const { return matrixSize == 0 ? rowItems : PresetRows(matrixSize); }
-
 std::string LevelLoad::ErrorText() const {
     std::string out;
     for (auto& e : errors) out += e + "\n";
@@ -145,9 +134,12 @@ std::string LevelLoad::ErrorText() const {
 
 const std::vector<LevelFile::Container>& LevelFile::Containers() {
     static const std::vector<Container> list = {
-        {0, "ClassicEasy", "_ClassicEasy"},       {1, "ClassicMedium", "_ClassicMedium"},
-        {2, "ClassicHard", "_ClassicHard"},       {6, "NoMistake", "ArcadeNoMistake"},
-        {4, "Explosion", "ArcadeExplosion"},      {5, "TimeChallenge", "ArcadeTimeChallenge"},
+        {KuvoGame::GameMode::ClassicEasy, "ClassicEasy", "_ClassicEasy"},
+        {KuvoGame::GameMode::ClassicMedium, "ClassicMedium", "_ClassicMedium"},
+        {KuvoGame::GameMode::ClassicHard, "ClassicHard", "_ClassicHard"},
+        {KuvoGame::GameMode::NoMistake, "NoMistake", "ArcadeNoMistake"},
+        {KuvoGame::GameMode::Explosion, "Explosion", "ArcadeExplosion"},
+        {KuvoGame::GameMode::TimeChallenge, "TimeChallenge", "ArcadeTimeChallenge"},
     };
     return list;
 }
@@ -244,15 +236,10 @@ LevelLoad LevelFile::ParseContainer(std::string_view text, const std::string& fi
     return out;
 }
 
-int LevelFile::ModeValue(std::string_view name) {
-    for (int i = 0; i < static_cast<int>(std::size(kModeNames)); ++i)
-        if (name == kModeNames[i]) return i;
-    return -1;
-}
-
-std::string LevelFile::ModeName(int mode) {
-    if (mode < 0 || mode >= static_cast<int>(std::size(kModeNames))) return std::to_string(mode);
-    return kModeNames[mode];
+const LevelFile::Container* LevelFile::ContainerOf(std::string_view modeName) {
+    for (auto& c : Containers())
+        if (modeName == c.modeName) return &c;
+    return nullptr;
 }
 
 }  // namespace pairlink

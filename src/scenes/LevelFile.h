@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/GameMode.h"
 #include "scenes/ModeLevels.h"
 
 namespace pairlink {
@@ -23,7 +24,7 @@ struct LevelLoad {
 class LevelFile {
 public:
     struct Container {
-        int mode;               // GameMode value
+        KuvoGame::GameMode mode;
         const char* modeName;   // "Explosion": the file's name and the boards' own Mode
         const char* object;     // "ArcadeExplosion": the container object in the play scene
     };
@@ -41,9 +42,8 @@ public:
     static LevelLoad LoadContainer(const std::filesystem::path& file, const Container& c);
     static LevelLoad ParseContainer(std::string_view text, const std::string& file, const Container& c);
 
-    // GameMode names ("ClassicEasy" ... "NoMistake") and their values; -1 when unknown.
-    static int ModeValue(std::string_view name);
-    static std::string ModeName(int mode);
+    // The container of a GameMode name ("Explosion"), or nullptr: Gravity has none.
+    static const Container* ContainerOf(std::string_view modeName);
 };
 
 }  // namespace pairlink

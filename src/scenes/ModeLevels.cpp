@@ -2,7 +2,7 @@
 
 namespace pairlink {
 
-const ModeLevels* LevelSet::ForMode(int mode) const {
+const ModeLevels* LevelSet::ForMode(KuvoGame::GameMode mode) const {
     for (auto& m : modes)
         if (m.mode == mode) return &m;
     return nullptr;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameMode.h"
 #include "scenes/LevelBoard.h"
 
 namespace pairlink {
@@ -9,7 +10,7 @@ namespace pairlink {
 // The designed content of one mode container: its name and texts, its allowances and its
 // boards in play order (level n is Levels[n - 1]).
 struct ModeLevels {
-    int mode = 0;                 // the GameMode whose container this is
+    KuvoGame::GameMode mode = KuvoGame::GameMode::ClassicEasy;  // whose container this is
     std::string container;        // the container object, e.g. "ArcadeExplosion"
     std::string file;             // where it was read from, for messages
     std::string GameModeName = "Game Mode";
@@ -22,8 +23,8 @@ struct ModeLevels {
 // The six containers of the play scene, in the order the mode manager lists them.
 struct LevelSet {
     std::vector<ModeLevels> modes;
-    // The container that holds the boards of the given GameMode value, or nullptr.
-    const ModeLevels* ForMode(int mode) const;
+    // The container that holds the boards of the given mode, or nullptr.
+    const ModeLevels* ForMode(KuvoGame::GameMode mode) const;
 };
 
 }  // namespace pairlink

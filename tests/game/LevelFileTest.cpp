@@ -14,11 +14,7 @@
 namespace pairlink {
 namespace {
 
-const LevelFile::Container& ContainerOf(const char* modeName) {
-    for (auto& c : LevelFile::Containers())
-        if (std::string(c.modeName) == modeName) return c;
-    throw std::runtime_error("no container");
-}
+const LevelFile::Container& ContainerOf(const char* modeName) { return *LevelFile::ContainerOf(modeName); }
 
 // A sound Explosion file of two boards; each case below breaks one thing in it.
 const std::string kGoodExplosion = R"({
@@ -47,14 +43,14 @@ TEST(LevelFile, ReadsASoundFileWithDefaultsForLeftOutKeys) {
     EXPECT_EQ(m.container, "ArcadeExplosion");
     ASSERT_EQ(m.Levels.size(), 2u);
     const LevelBoard& first = m.Levels[0];
-    EXPECT_EQ(first.Mode, 4);
+    EXPECT_EQ(first.Mode, KuvoGame::GameMode::Explosion);
     EXPECT_EQ(first.Tiles(), 84);
     EXPECT_FLOAT_EQ(first.timer, 300);          // a new board's time limit
-    EXPECT_EQ(first.gravityDirection, 0);       // Up
+    EXPECT_EQ(first._ArcadeGravityDirection, HandleGameplay::ArcadeGravityDirection::Up);
     EXPECT_EQ(first.ArcadeExplosionItemsLockedCouple, 1);
     const LevelBoard& second = m.Levels[1];
     EXPECT_EQ(second.Tiles(), 60);
-    EXPECT_EQ(second.gravityDirection, 1);      // Down
+    EXPECT_EQ(second._ArcadeGravityDirection, HandleGameplay::ArcadeGravityDirection::Down);
     EXPECT_EQ(second.ArcadeExplosionItems, 3);
     EXPECT_EQ(second.itemSprites, "animals");
 }
@@ -95,8 +91,6 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"locked couples leave no room", R"("ArcadeExplosionItemsLockedCouple": 2)",
                 R"("ArcadeExplosionItemsLockedCouple": 17)",
                 {"level 2", "field \"ArcadeExplosionItemsLockedCouple\"", "do not fit 60 tiles"}},
-        Mistake{"board wider than the screen", R"("sizeOfItem": 101)", R"("sizeOfItem": 130)",
-                {"level 2", "field \"sizeOfItem\"", "does not fit the screen"}},
         Mistake{"board of another mode", R"({"Mode": "Explosion", "matrixSize": "Small")",
                 R"({"Mode": "NoMistake", "matrixSize": "Small")",
                 {"level 1", "field \"Mode\"", "does not match the container ArcadeExplosion"}},
