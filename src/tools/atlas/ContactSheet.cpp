@@ -1,6 +1,7 @@
 #include "ContactSheet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "Painter.h"
@@ -40,6 +41,24 @@ void DrawScaled(Image& dst, const Image& src, int x, int y, int w, int h, float 
     } else {
         dst.Draw(src.Resized(w, h), x, y, opacity);
     }
+}
+
+// The game tints white sprites and fills rings radially; the mock shows both:
+// pixels are multiplied by tint, and only those within `fill` of a clockwise
+// turn from the top are kept.
+void DrawTintedRing(Image& dst, const Image& src, int x, int y, int size, Rgba tint, float fill) {
+    Image ring = src.Resized(size, size);
+    const float c = size / 2.0f;
+    for (int j = 0; j < size; ++j) {
+        for (int i = 0; i < size; ++i) {
+            Rgba& p = ring.At(i, j);
+            float turn = std::atan2(i + 0.5f - c, c - (j + 0.5f)) / 6.2831853f;
+            if (turn < 0) turn += 1.0f;
+            const float keep = turn <= fill ? 1.0f : 0.25f;
+            p = {p.r * tint.r * keep, p.g * tint.g * keep, p.b * tint.b * keep, p.a * keep};
+        }
+    }
+    dst.Draw(ring, x, y);
 }
 
 Image SubImage(const Image& src, int x, int y, int w, int h) {
@@ -85,7 +104,7 @@ void DrawMockScreen(Image& sheet, const SpriteIndex& idx, int top) {
     for (int i = 0; i < 3; ++i) {
         DrawScaled(sheet, idx.Get(i < 2 ? "ui/star_on" : "ui/star_off").image, 670 + i * 62, top + 36, 60, 60);
     }
-    DrawScaled(sheet, idx.Get("ui/ring").image, 900, top + 28, 76, 76);
+    DrawTintedRing(sheet, idx.Get("ui/ring").image, 900, top + 28, 76, Hex(0xFF9F43), 0.7f);
     DrawScaled(sheet, idx.Get("ui/map_node").image, 1000, top + 28, 76, 76);
 
     // A board of 9 x 5 tiles showing every tile state.
@@ -108,10 +127,10 @@ void DrawMockScreen(Image& sheet, const SpriteIndex& idx, int top) {
         }
     }
     // Buttons along the bottom, and round icon buttons on the left.
-    DrawNineSlice(sheet, idx.Get("ui/button"), 440, top + 640, 190, 72);
-    DrawScaled(sheet, idx.Get("ui/icon_hint").image, 500, top + 640, 64, 64);
-    DrawNineSlice(sheet, idx.Get("ui/button_pressed"), 650, top + 640, 190, 72);
-    DrawScaled(sheet, idx.Get("ui/icon_swap").image, 712, top + 645, 64, 64);
+    DrawNineSlice(sheet, idx.Get("ui/button"), 420, top + 624, 210, 96);
+    DrawScaled(sheet, idx.Get("ui/icon_hint").image, 492, top + 630, 64, 64);
+    DrawNineSlice(sheet, idx.Get("ui/button_pressed"), 650, top + 624, 210, 96);
+    DrawScaled(sheet, idx.Get("ui/icon_swap").image, 722, top + 635, 64, 64);
     const char* side[] = {"ui/icon_pause", "ui/icon_music", "ui/icon_sound"};
     for (int i = 0; i < 3; ++i) {
         DrawScaled(sheet, idx.Get("ui/map_node").image, 20, top + 160 + i * 110, 96, 96);

@@ -55,11 +55,12 @@ Sdf Play() { return Offset(Polygon({{32, 20}, {76, 46}, {32, 72}}), 5); }
 Sdf Home() {
     const Sdf roof = Offset(Polygon({{48, 14}, {84, 46}, {12, 46}}), 3);
     const Sdf body = RoundedBox({48, 60}, {24, 20}, 4);
-    const Sdf chimney = RoundedBox({68, 24}, {5, 10}, 2);
+    const Sdf chimney = RoundedBox({68, 27}, {5, 8}, 2);
     return Subtract(Union({roof, body, chimney}), RoundedBox({48, 68}, {7, 12}, 3));
 }
 
-Sdf Restart() { return CircularArrow(c, 27, pi * 0.85f, pi * 2.45f, 7); }
+// A near-full circle, open at the top, its head chasing round clockwise.
+Sdf Restart() { return CircularArrow(c, 27, -pi / 2 + 0.55f, pi * 1.5f - 0.75f, 7); }
 
 Sdf Next() {
     return Union(Offset(Polygon({{24, 22}, {58, 46}, {24, 70}}), 4), RoundedBox({68, 46}, {6, 26}, 4));

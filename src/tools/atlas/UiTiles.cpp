@@ -76,7 +76,7 @@ Image TileHint() {
 
 // One oval chain link along a direction, drawn as a metal loop.
 Sdf ChainLink(Vec2 at, float angle, bool flat) {
-    const Sdf loop = flat ? RoundedBox(at, {9, 3.5f}, 3.5f) : Outline(RoundedBox(at, {10, 6}, 6), 2.6f);
+    const Sdf loop = flat ? RoundedBox(at, {10, 3.2f}, 3.2f) : Outline(RoundedBox(at, {10.5f, 6.5f}, 6.5f), 2.8f);
     return Rotate(loop, at, angle);
 }
 
@@ -94,10 +94,12 @@ Image Lock() {
         }
     }
     const Sdf chains = Intersect(Union(std::move(links)), Offset(tileFace, -4));
-    p.Fill(Offset(chains, 1.4f), Hex(0x3C4650, 0.55f));
-    p.Fill(chains, Linear({0, 10}, Hex(0xE3E9EF, 0.85f), {0, 114}, Hex(palette::steelDeep, 0.85f)));
     // A faint veil says the picture underneath is not available yet.
-    p.Fill(Offset(tileFace, -2), Hex(0x8C9AA8, 0.16f));
+    p.Fill(Offset(tileFace, -2), Hex(0x7D8C9C, 0.22f));
+    p.Shadow(chains, {0, 2}, 2, Hex(0x1E2830, 0.35f));
+    p.Fill(Offset(chains, 1.3f), Hex(0x3C4650, 0.8f));
+    p.Fill(chains, Linear({0, 10}, Hex(0xF2F5F8, 0.92f), {0, 114}, Hex(0x8895A3, 0.92f)));
+    p.Fill(Intersect(chains, Translate(Offset(chains, -1.2f), {-1, -1})), Hex(palette::white, 0.45f));
     DrawPadlock(p, {64, 58}, 0.62f);
     return image;
 }

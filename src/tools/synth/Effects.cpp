@@ -21,29 +21,24 @@ std::vector<float> Finish(Track& track, float peak, float fadeOut = 0.02f) {
 // A sine that glides from one pitch to another, with an attack-decay envelope.
 void Glide(Track& track, double start, float fromHz, float toHz, float glide, float decay, float gain) {
     const int rate = track.Rate();
-    const int64_t begin = track.At(start);
     Envelope env(0.003f, decay, rate);
     Envelope bend(0.0001f, glide, rate);
-    std::vector<float> note(static_cast<size_t>(env.Length()));
     Oscillator tone(fromHz, rate);
-    for (float& s : note) {
+    track.Render(start, env.Length(), [&](int64_t, float) {
         tone.SetHz(toHz + (fromHz - toHz) * bend.Next(), rate);
-        s = tone.Next() * env.Next() * gain;
-    }
-    track.Mix(begin, note);
+        return tone.Next() * env.Next() * gain;
+    });
 }
 
 // A burst of filtered noise: clicks, latches, ticks.
 void Click(Track& track, double start, float centreHz, float decay, float gain, uint32_t seed) {
     const int rate = track.Rate();
-    const int64_t begin = track.At(start);
     Envelope env(0.0005f, decay, rate);
-    std::vector<float> note(static_cast<size_t>(env.Length()));
     Noise noise(seed);
     StateVariable filter;
     filter.Set(centreHz, 2.0f, rate);
-    for (float& s : note) s = filter.Process(noise.Next()).band * env.Next() * gain;
-    track.Mix(begin, note);
+    track.Render(start, env.Length(),
+                 [&](int64_t, float) { return filter.Process(noise.Next()).band * env.Next() * gain; });
 }
 
 }  // namespace
@@ -61,14 +56,14 @@ std::vector<float> Wrong(int rate) {
     // Two soft low bumps, the second lower: "uh-uh", with a little buzz.
     for (int k = 0; k < 2; ++k) {
         const double at = k * 0.12;
-        const float base = k == 0 ? 150.0f : 112.0f;
+        const float base = k == 0 ? 220.0f : 165.0f;  // low, yet within a phone speaker's reach
         Glide(track, at, base * 1.5f, base, 0.03f, 0.06f, 1.0f);
         Glide(track, at, base * 3.0f, base * 2.0f, 0.03f, 0.035f, 0.25f);
     }
     OnePole soften;
     soften.SetCutoff(900.0f, rate);
     for (float& s : track.Samples()) s = soften.Process(std::tanh(2.2f * s));
-    return Finish(track, 0.6f, 0.05f);
+    return Finish(track, 0.5f, 0.05f);
 }
 
 std::vector<float> Correct(int rate) {
@@ -98,6 +93,8 @@ std::vector<float> Swap(int rate) {
     // A whoosh: noise through a band-pass that sweeps up and back down.
     Noise noise(31);
     StateVariable filter;
+    OnePole soften;
+    soften.SetCutoff(5000.0f, rate);
     std::vector<float>& s = track.Samples();
     const float length = static_cast<float>(s.size()) / rate;
     for (size_t i = 0; i < s.size(); ++i) {
@@ -105,7 +102,7 @@ std::vector<float> Swap(int rate) {
         const float sweep = std::sin(3.14159265f * std::pow(x, 0.8f));
         filter.Set(350.0f + 2600.0f * sweep, 1.6f, rate);
         const float env = std::pow(std::sin(3.14159265f * x), 2.0f);
-        s[i] += filter.Process(noise.Next()).band * env;
+        s[i] += soften.Process(filter.Process(noise.Next()).band) * env;
     }
     // Cards shuffling underneath.
     const double ticks[] = {0.08, 0.15, 0.21, 0.28, 0.33, 0.39};
@@ -137,8 +134,8 @@ std::vector<float> GameOver(int rate) {
         const bool last = i == 3;
         voice::Reed(track, 0.3 * i, last ? 0.55 : 0.24, NoteHz(notes[i]), 0.6f, last ? 0.012f : 0.003f);
     }
-    voice::Bass(track, 0.9, 0.5, NoteHz(40), 0.35f);
-    return Finish(track, 0.65f, 0.2f);
+    voice::Bass(track, 0.9, 0.5, NoteHz(52), 0.3f);
+    return Finish(track, 0.55f, 0.2f);
 }
 
 std::vector<float> SoundClick(int rate) {

@@ -125,6 +125,16 @@ public:
     int Rate() const { return rate; }
     int64_t Length() const { return static_cast<int64_t>(samples.size()); }
     int64_t At(double seconds) const { return static_cast<int64_t>(seconds * rate + 0.5); }
+
+    // Renders one note of `count` samples, sample(i, t) giving sample i at t
+    // seconds into the note, and mixes it in from `start` seconds on.
+    template <typename Sample>
+    void Render(double start, int64_t count, Sample&& sample) {
+        std::vector<float> note(static_cast<size_t>(count > 0 ? count : 0));
+        const float dt = 1.0f / static_cast<float>(rate);
+        for (size_t i = 0; i < note.size(); ++i) note[i] = sample(static_cast<int64_t>(i), static_cast<float>(i) * dt);
+        Mix(At(start), note);
+    }
     // Adds a rendered note whose first sample falls at index `begin`.
     void Mix(int64_t begin, const std::vector<float>& note);
 
