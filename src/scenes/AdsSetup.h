@@ -17,4 +17,8 @@ struct AdsSetup {
 // the video offer's watch control calls its RewardShow.
 Admobs* AddAdvertising(pl::Scene& scene, AdsSetup setup = {});
 
+// The play scene's advertising: its Admobs without a banner (the HUD has the top edge),
+// and the video offer's watch control (the object "WatchButton") showing the rewarded video.
+Admobs* AddPlayAdvertising(pl::Scene& scene);
+
 }  // namespace pairlink

@@ -172,25 +172,4 @@ void AdNetwork::Reset() {
     RewardBasedVideoAd::Reset();
 }
 
-AdObject::AdObject(Kind kind, std::string adUnitId) : kind_(kind), adUnitId_(std::move(adUnitId)) {}
-
-AdObject::~AdObject() { RemoveOverlay(); }
-
-void AdObject::BeginLoad() {
-    status_ = Status::Loading;
-    loadLeft_ = AdNetwork::settings().loadDelaySeconds;
-}
-
-void AdObject::Queue(std::function<void()> raise) { AdNetwork::Queue(*this, std::move(raise)); }
-
-void AdObject::RemoveOverlay() {
-    // Without an engine there is no scene left to hold the overlay.
-    if (!Engine::HasCurrent()) return;
-    if (GameObject* o = overlay_.get(); o && o->scene()) {
-        o->SetActive(false);  // gone from this very frame's drawing, not only from the next
-        o->scene()->Destroy(o);
-    }
-    overlay_ = nullptr;
-}
-
 }  // namespace pl

@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
+#include "platform/services/AdEvent.h"
 
 namespace pl {
 
@@ -18,6 +19,13 @@ public:
     virtual ~AdObject();
     AdObject(const AdObject&) = delete;
     AdObject& operator=(const AdObject&) = delete;
+
+    // The events every advertisement raises, from inside the frame loop.
+    AdEvent<> OnAdLoaded;
+    AdEvent<std::string> OnAdFailedToLoad;  // the service's message
+    AdEvent<> OnAdOpening;
+    AdEvent<> OnAdClosed;
+    AdEvent<> OnAdLeavingApplication;
 
     Kind kind() const { return kind_; }
     const std::string& adUnitId() const { return adUnitId_; }
@@ -40,8 +48,11 @@ protected:
         };
     }
 
-    // The load has finished; message is empty when an advertisement was filled.
-    virtual void LoadFinished(const std::string& failure) = 0;
+    // The load has finished: loaded, or back to idle with the service's message.
+    void LoadFinished(const std::string& failure);
+    // A tap on the advertisement: the advertiser's page opens over the game; nothing
+    // leaves this machine.
+    void Tapped();
     // Once per frame with the unscaled frame time.
     virtual void Advance(float) {}
     // Whether the ad should be on screen now; the service rebuilds a lost overlay (the

@@ -20,18 +20,8 @@ BannerView::BannerView(std::string adUnitId, AdSize size, AdPosition position)
 
 void BannerView::LoadAd(const AdRequest&) {
     AdNetwork::Record(kind(), "load", adUnitId());
-    if (status_ == Status::Destroyed || status_ == Status::Loading) return;
+    if (status_ != Status::Idle) return;
     BeginLoad();
-}
-
-void BannerView::LoadFinished(const std::string& failure) {
-    status_ = Status::Idle;
-    if (failure.empty()) {
-        loaded_ = true;
-        Queue([this] { OnAdLoaded.Raise(); });
-    } else {
-        Queue([this, failure] { OnAdFailedToLoad.Raise(failure); });
-    }
 }
 
 void BannerView::Show() {
@@ -48,7 +38,6 @@ void BannerView::Hide() {
 void BannerView::Destroy() {
     AdNetwork::Record(kind(), "destroy", adUnitId());
     status_ = Status::Destroyed;
-    loaded_ = false;
     RemoveOverlay();
 }
 
@@ -60,13 +49,6 @@ GameObject* BannerView::BuildOverlay(GameObject* layer) {
     ServiceOverlay::Label(body->gameObject(), "AdBannerLabel", "Advertisement", extent, {}, 56, Color::rgb(0x555555));
     body->gameObject()->AddComponent<Button>()->AddListener(WhileAlive([this] { Tapped(); }));
     return body->gameObject();
-}
-
-// A tap opens the advertiser's page over the game and returns: nothing leaves this machine.
-void BannerView::Tapped() {
-    Queue([this] { OnAdOpening.Raise(); });
-    Queue([this] { OnAdLeavingApplication.Raise(); });
-    Queue([this] { OnAdClosed.Raise(); });
 }
 
 }  // namespace pl

@@ -18,18 +18,13 @@ class BannerView : public AdObject {
 public:
     static std::shared_ptr<BannerView> Create(std::string adUnitId, AdSize size, AdPosition position);
 
-    AdEvent<> OnAdLoaded;
-    AdEvent<std::string> OnAdFailedToLoad;  // the service's message
-    AdEvent<> OnAdOpening;
-    AdEvent<> OnAdClosed;
-    AdEvent<> OnAdLeavingApplication;
 
     void LoadAd(const AdRequest& request);
     void Show();
     void Hide();
     void Destroy();
 
-    bool loaded() const { return loaded_; }
+    bool loaded() const { return status_ == Status::Loaded; }
     // Drawn on the screen now.
     bool visible() const { return overlay() != nullptr; }
     AdSize size() const { return size_; }
@@ -38,14 +33,11 @@ public:
     BannerView(std::string adUnitId, AdSize size, AdPosition position);
 
 private:
-    void LoadFinished(const std::string& failure) override;
-    bool WantsOverlay() const override { return loaded_ && shown_ && status_ != Status::Destroyed; }
+    bool WantsOverlay() const override { return status_ == Status::Loaded && shown_; }
     GameObject* BuildOverlay(GameObject* layer) override;
-    void Tapped();
 
     AdSize size_;
     AdPosition position_;
-    bool loaded_ = false;
     bool shown_ = false;
 };
 

@@ -22,16 +22,6 @@ void InterstitialAd::LoadAd(const AdRequest&) {
     BeginLoad();
 }
 
-void InterstitialAd::LoadFinished(const std::string& failure) {
-    if (failure.empty()) {
-        status_ = Status::Loaded;
-        Queue([this] { OnAdLoaded.Raise(); });
-    } else {
-        status_ = Status::Idle;
-        Queue([this, failure] { OnAdFailedToLoad.Raise(failure); });
-    }
-}
-
 void InterstitialAd::Show() {
     AdNetwork::Record(kind(), "show", adUnitId());
     if (status_ != Status::Loaded) return;
@@ -57,7 +47,7 @@ GameObject* InterstitialAd::BuildOverlay(GameObject* layer) {
     // The whole canvas: it covers and shields the game until its close button is pressed.
     Image* body = ServiceOverlay::Panel(layer, "AdInterstitial", {1920, 1080}, {}, Color::rgb(0x1d1d1d));
     GameObject* o = body->gameObject();
-    o->AddComponent<Button>()->AddListener(WhileAlive([this] { Queue([this] { OnAdLeavingApplication.Raise(); }); }));
+    o->AddComponent<Button>()->AddListener(WhileAlive([this] { Tapped(); }));
     ServiceOverlay::Label(o, "AdInterstitialLabel", "Advertisement", {1600, 200}, {0, 60}, 120);
     ServiceOverlay::Label(o, "AdInterstitialNote", "A placeholder advertisement", {1600, 80}, {0, -80}, 48,
                           Color::rgb(0xbbbbbb));

@@ -14,11 +14,6 @@ class InterstitialAd : public AdObject {
 public:
     static std::shared_ptr<InterstitialAd> Create(std::string adUnitId);
 
-    AdEvent<> OnAdLoaded;
-    AdEvent<std::string> OnAdFailedToLoad;
-    AdEvent<> OnAdOpening;
-    AdEvent<> OnAdClosed;
-    AdEvent<> OnAdLeavingApplication;
 
     void LoadAd(const AdRequest& request);
     // Whether Show would put it on the screen now.
@@ -29,7 +24,6 @@ public:
     explicit InterstitialAd(std::string adUnitId);
 
 private:
-    void LoadFinished(const std::string& failure) override;
     GameObject* BuildOverlay(GameObject* layer) override;
     void Close();
 };

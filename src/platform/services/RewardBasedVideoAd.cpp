@@ -36,16 +36,6 @@ void RewardBasedVideoAd::LoadAd(const AdRequest&, const std::string& adUnitId) {
     BeginLoad();
 }
 
-void RewardBasedVideoAd::LoadFinished(const std::string& failure) {
-    if (failure.empty()) {
-        status_ = Status::Loaded;
-        Queue([this] { OnAdLoaded.Raise(); });
-    } else {
-        status_ = Status::Idle;
-        Queue([this, failure] { OnAdFailedToLoad.Raise(failure); });
-    }
-}
-
 void RewardBasedVideoAd::Show() {
     AdNetwork::Record(kind(), "show", loadingUnit_);
     if (status_ != Status::Loaded) return;
@@ -82,7 +72,7 @@ void RewardBasedVideoAd::ShowCountdown() {
 GameObject* RewardBasedVideoAd::BuildOverlay(GameObject* layer) {
     Image* body = ServiceOverlay::Panel(layer, "AdRewardedVideo", {1920, 1080}, {}, Color::rgb(0x101820));
     GameObject* o = body->gameObject();
-    o->AddComponent<Button>()->AddListener(WhileAlive([this] { Queue([this] { OnAdLeavingApplication.Raise(); }); }));
+    o->AddComponent<Button>()->AddListener(WhileAlive([this] { Tapped(); }));
     ServiceOverlay::Label(o, "AdRewardedLabel", "Rewarded video", {1600, 200}, {0, 60}, 120);
     ServiceOverlay::Label(o, "AdRewardedCountdown", "", {800, 100}, {960 - 420, 540 - 80}, 56);
     overlay_ = o;

@@ -20,13 +20,8 @@ class RewardBasedVideoAd : public AdObject {
 public:
     static std::shared_ptr<RewardBasedVideoAd> Instance();
 
-    AdEvent<> OnAdLoaded;
-    AdEvent<std::string> OnAdFailedToLoad;
-    AdEvent<> OnAdOpening;
     AdEvent<> OnAdStarted;
     AdEvent<Reward> OnAdRewarded;
-    AdEvent<> OnAdClosed;
-    AdEvent<> OnAdLeavingApplication;
 
     // A load while one is on its way, loaded or playing changes nothing.
     void LoadAd(const AdRequest& request, const std::string& adUnitId);
@@ -41,7 +36,6 @@ public:
     RewardBasedVideoAd();
 
 private:
-    void LoadFinished(const std::string& failure) override;
     void Advance(float unscaledDelta) override;
     GameObject* BuildOverlay(GameObject* layer) override;
     void ShowCountdown();

@@ -30,7 +30,9 @@ TEST_F(ReviewPromptTest, AsksFromTheSecondLaunchAfterThreeEvents) {
         EXPECT_EQ(Ask(prompt), c.shown) << "launch " << c.launch << ", " << c.events << " events";
         runner->Step();
         EXPECT_EQ(Drawn("ReviewPromptPanel"), c.shown);
-        if (c.shown) ASSERT_TRUE(runner->TapObject("ReviewLater"));
+        if (c.shown) {
+            ASSERT_TRUE(runner->TapObject("ReviewLater"));
+        }
         runner->Step();
     }
 }
@@ -50,8 +52,10 @@ TEST_F(ReviewPromptTest, EachAnswerClosesOnceAndDecidesWhetherItAsksAgain) {
         runner->Step();
         EXPECT_EQ(events, std::vector<std::string>{"closed"}) << c.button;
         EXPECT_FALSE(Drawn("ReviewPromptPanel"));
-        EXPECT_EQ(Application::openedAddresses().size(), c.opensStore ? 1u : 0u) << c.button;
-        if (c.opensStore) EXPECT_EQ(Application::openedAddresses()[0], SettingsFile::GetString("store.gamePage"));
+        ASSERT_EQ(Application::openedAddresses().size(), c.opensStore ? 1u : 0u) << c.button;
+        if (c.opensStore) {
+            EXPECT_EQ(Application::openedAddresses()[0], SettingsFile::GetString("store.gamePage"));
+        }
 
         EXPECT_FALSE(Ask(prompt)) << c.button;  // the counted events start again
         auto& next = Launch(3);
