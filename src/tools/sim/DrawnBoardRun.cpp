@@ -13,14 +13,15 @@
 
 namespace pairlink {
 
-DrawnBoardRun::DrawnBoardRun(BoardDrawing drawing, uint64_t seed, std::function<void(LevelBoard&)> adjust)
-    : drawing_(std::move(drawing)), runner_(std::make_unique<pl::HeadlessRunner>(seed)) {
+DrawnBoardRun::DrawnBoardRun(BoardDrawing drawing, DrawnBoardSetup setup)
+    : drawing_(std::move(drawing)), runner_(std::make_unique<pl::HeadlessRunner>(setup.seed)) {
     LevelBoard level = LevelBoardFor(drawing_);
-    if (adjust) adjust(level);
-    runner_->engine().AddScene("play", [level](pl::Scene& scene) {
+    if (setup.adjust) setup.adjust(level);
+    runner_->engine().AddScene("play", [level, extra = setup.extra](pl::Scene& scene) {
         PlaySceneOptions options;
         options.board = level;
         BuildPlayScene(scene, options);
+        if (extra) extra(scene);
     });
 }
 

@@ -1,0 +1,108 @@
+// The designer's balance report: every level of every mode played by the bot with several
+// deals, summed up in one Markdown table per mode.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "scenes/LevelChecker.h"
+#include "scenes/LevelFile.h"
+#include "tools/sim/PlayBot.h"
+#include "tools/sim/PlayCommands.h"
+#include "tools/sim/SimOptions.h"
+
+namespace pairlink::sim {
+namespace {
+
+const char* kSizeNames[] = {"Custom", "Large", "Medium", "Small"};
+const char* kGravityNames[] = {"Up", "Down", "Right", "Left", "None"};
+
+std::string BoardText(const LevelBoard& b) {
+    const auto s = b.Size();
+    std::string text = std::to_string(s.columns) + "x" + std::to_string(s.rows);
+    if (b.matrixSize != HandleGameplay::MatrixSize::Custom)
+        text += " " + std::string(kSizeNames[static_cast<int>(b.matrixSize)]);
+    return text;
+}
+
+std::string Fixed(double v, int decimals) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    return buf;
+}
+
+struct Sums {
+    int runs = 0, wins = 0;
+    double stars = 0, swaps = 0, time = 0, gap = 0;
+    void Add(const PlayResult& r) {
+        ++runs;
+        wins += r.won ? 1 : 0;
+        stars += r.stars;
+        swaps += r.swaps;
+        time += r.time;
+        gap = std::max<double>(gap, r.longestGap);
+    }
+};
+
+void ModeTable(const ModeLevels& m, int runs, float pace, std::ostream& out) {
+    const bool perPair = m.mode == KuvoGame::GameMode::TimeChallenge;
+    out << "### " << KuvoGame::ToString(m.mode) << " (\"" << m.GameModeName
+        << "\", container " << m.container << ")\n\n";
+    out << "| Level | Board | Pictures | Gravity | Rules | Limit | Win rate | Mean stars | Mean swaps | "
+        << (perPair ? "Longest gap / limit" : "Mean time / limit") << " |\n";
+    out << "|---|---|---|---|---|---|---|---|---|---|\n";
+    for (size_t i = 0; i < m.Levels.size(); ++i) {
+        const LevelBoard& b = m.Levels[i];
+        Sums s;
+        for (int k = 0; k < runs; ++k) {
+            PlayOptions o;
+            o.mode = m.mode;
+            o.level = static_cast<int>(i) + 1;
+            o.seed = static_cast<uint64_t>(k) + 1;
+            o.pace = pace;
+            s.Add(PlayBot::Play(o));
+        }
+        std::string rules;
+        if (b.Mode == KuvoGame::GameMode::Explosion)
+            rules = std::to_string(b.ArcadeExplosionItemsLockedCouple) + " locked, " +
+                    std::to_string(b.ArcadeExplosionItems) + " marks";
+        else if (b.Mode == KuvoGame::GameMode::TimeChallenge)
+            rules = std::to_string(b.ArcadeExplosionItems) + " marks";
+        if (!b.isAutoSearch) rules += std::string(rules.empty() ? "" : ", ") + "no auto hint";
+        if (rules.empty()) rules = "-";
+        const double used = perPair ? s.gap : s.time / s.runs;
+        out << "| " << i + 1 << " | " << BoardText(b) << " | " << b.maxTypeOfItems << " | "
+            << kGravityNames[static_cast<int>(b._ArcadeGravityDirection)] << " | " << rules << " | "
+            << LevelChecker::Format(b.timer) << " s | " << Fixed(100.0 * s.wins / s.runs, 0) << " % | "
+            << Fixed(s.stars / s.runs, 2) << " | " << Fixed(s.swaps / s.runs, 2) << " | " << Fixed(used, 1) << " s / "
+            << LevelChecker::Format(b.timer) << " s (" << Fixed(100.0 * used / b.timer, 0) << " %) |\n";
+        out.flush();
+    }
+    out << "\n";
+}
+
+}  // namespace
+
+int RunBalance(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    SimOptions opts;
+    int runs = 5;
+    float pace = 2;
+    if (!opts.Parse(args, {"--runs", "--pace", "--mode"}, err) || !opts.Int("--runs", 1, 1000, runs, err) ||
+        !opts.Pace(pace, err)) {
+        err << "usage: pairlink-sim balance [--runs K] [--pace SECONDS] [--mode NAME]\n";
+        return kBadInput;
+    }
+    LevelLoad levels = LevelFile::LoadAll();
+    if (!levels.ok()) {
+        err << levels.ErrorText();
+        return kBadInput;
+    }
+    KuvoGame::GameMode only{};
+    if (opts.Has("--mode") && !ModeOption(opts.Get("--mode"), levels.levels, only, err)) return kBadInput;
+    out << "Bot: finds every link, one action every " << LevelChecker::Format(pace) << " s of game time, " << runs
+        << " deals (seeds 1 to " << runs << ") per level.\n\n";
+    for (const ModeLevels& m : levels.levels.modes)
+        if (!opts.Has("--mode") || m.mode == only) ModeTable(m, runs, pace, out);
+    return 0;
+}
+
+}  // namespace pairlink::sim

@@ -1,0 +1,90 @@
+#include "tools/sim/SimOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "scenes/LevelFile.h"
+
+namespace pairlink::sim {
+
+bool SimOptions::Parse(const std::vector<std::string>& args, std::initializer_list<const char*> known,
+                       std::ostream& err) {
+    for (size_t i = 0; i < args.size(); i += 2) {
+        bool ok = false;
+        for (const char* k : known) ok = ok || args[i] == k;
+        if (!ok) {
+            err << "pairlink-sim: unknown option '" << args[i] << "'\n";
+            return false;
+        }
+        if (i + 1 >= args.size()) {
+            err << "pairlink-sim: " << args[i] << " needs a value\n";
+            return false;
+        }
+        if (!values_.emplace(args[i], args[i + 1]).second) {
+            err << "pairlink-sim: " << args[i] << " is given twice\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string SimOptions::Get(const std::string& name) const {
+    auto it = values_.find(name);
+    return it == values_.end() ? std::string() : it->second;
+}
+
+bool SimOptions::Int(const std::string& name, int lo, int hi, int& out, std::ostream& err) const {
+    if (!Has(name)) return true;
+    const std::string text = Get(name);
+    int v = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || ptr != text.data() + text.size() || v < lo || v > hi) {
+        err << "pairlink-sim: " << name << " '" << text << "' is not a whole number from " << lo << " to " << hi << "\n";
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+bool SimOptions::Seed(uint64_t& out, std::ostream& err) const {
+    if (!Has("--seed")) return true;
+    const std::string text = Get("--seed");
+    uint64_t v = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || ptr != text.data() + text.size()) {
+        err << "pairlink-sim: --seed '" << text << "' is not a whole number\n";
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+bool SimOptions::Pace(float& out, std::ostream& err) const {
+    if (!Has("--pace")) return true;
+    const std::string text = Get("--pace");
+    float v = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || ptr != text.data() + text.size() || !(v > 0 && v <= 60)) {
+        err << "pairlink-sim: --pace '" << text << "' is not a number of seconds above 0 and up to 60\n";
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+const ModeLevels* ModeOption(const std::string& name, const LevelSet& levels, KuvoGame::GameMode& mode,
+                             std::ostream& err) {
+    const LevelFile::Container* c = LevelFile::ContainerOf(name);
+    if (!c) {
+        err << "pairlink-sim: no mode '" << name << "'";
+        if (name == "Gravity") err << " with levels of its own (choosing Gravity plays ClassicEasy)";
+        err << "; the modes are ";
+        for (auto& each : LevelFile::Containers()) err << each.modeName << (&each == &LevelFile::Containers().back() ? "" : ", ");
+        err << "\n";
+        return nullptr;
+    }
+    mode = c->mode;
+    return levels.ForMode(c->mode);
+}
+
+}  // namespace pairlink::sim
