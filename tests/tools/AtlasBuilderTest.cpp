@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <string>
+
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -28,15 +31,26 @@ struct LoadedAtlas {
     const unsigned char* Pixel(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
 };
 
-// Runs the generator once into a fresh folder and loads what it wrote.
+// Loads what the generator wrote. Under CTest the real pairlink-atlas has
+// written into the folder named by PAIRLINK_ATLAS_UNDER_TEST (a fixture that
+// runs once for all these tests); run on its own, the suite generates into a
+// fresh temporary folder itself.
 class AtlasOutput : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        dir = new fs::path(fs::temp_directory_path() / ("pairlink-atlas-test-" + std::to_string(::getpid())));
-        fs::remove_all(*dir);
-        std::vector<NamedAtlas> atlases;
         std::string error;
-        ok = ComposeAtlases(defaultEmojiFont, atlases, &error) && WriteAtlases(atlases, dir->string(), &error);
+        if (const char* written = std::getenv("PAIRLINK_ATLAS_UNDER_TEST")) {
+            dir = new fs::path(written);
+            ok = fs::exists(*dir / "pictures.json");
+            error = "pairlink-atlas wrote nothing into " + dir->string();
+            owned = false;
+        } else {
+            dir = new fs::path(fs::temp_directory_path() / ("pairlink-atlas-test-" + std::to_string(::getpid())));
+            fs::remove_all(*dir);
+            std::vector<NamedAtlas> atlases;
+            ok = ComposeAtlases(defaultEmojiFont, atlases, &error) && WriteAtlases(atlases, dir->string(), &error);
+            owned = true;
+        }
         message = new std::string(error);
         loaded = new std::map<std::string, LoadedAtlas>;
         for (const char* name : {"pictures", "ui"}) {
@@ -54,7 +68,7 @@ protected:
         }
     }
     static void TearDownTestSuite() {
-        fs::remove_all(*dir);
+        if (owned) fs::remove_all(*dir);
         delete dir;
         delete message;
         delete loaded;
@@ -65,6 +79,7 @@ protected:
 
     static inline fs::path* dir = nullptr;
     static inline bool ok = false;
+    static inline bool owned = false;
     static inline std::string* message = nullptr;
     static inline std::map<std::string, LoadedAtlas>* loaded = nullptr;
 };

@@ -39,12 +39,24 @@ float Coverage(float distance, float softness) {
 }  // namespace
 
 void Painter::Fill(const Sdf& shape, const Paint& paint, float softness, float opacity) {
-    for (int y = 0; y < image.Height(); ++y) {
-        for (int x = 0; x < image.Width(); ++x) {
-            const Vec2 p{x + 0.5f, y + 0.5f};
-            const float cover = Coverage(shape(p), softness) * opacity;
-            if (cover <= 0.0f) continue;
-            image.BlendOver(x, y, paint(p), cover);
+    // Every field here changes by at most one pixel per pixel moved, so one
+    // sample at a block's centre tells whether the whole block lies clear of
+    // the edge: wholly outside (skip it) or wholly inside (full coverage).
+    constexpr int block = 8;
+    const float reach = block * 0.7072f + std::max(softness, 0.5f) + 0.5f;
+    for (int by = 0; by < image.Height(); by += block) {
+        for (int bx = 0; bx < image.Width(); bx += block) {
+            const int x1 = std::min(bx + block, image.Width()), y1 = std::min(by + block, image.Height());
+            const float centre = shape({bx + block * 0.5f, by + block * 0.5f});
+            if (centre > reach) continue;
+            const bool inside = centre < -reach;
+            for (int y = by; y < y1; ++y) {
+                for (int x = bx; x < x1; ++x) {
+                    const Vec2 p{x + 0.5f, y + 0.5f};
+                    const float cover = (inside ? 1.0f : Coverage(shape(p), softness)) * opacity;
+                    if (cover > 0.0f) image.BlendOver(x, y, paint(p), cover);
+                }
+            }
         }
     }
 }
