@@ -48,8 +48,8 @@ void BuildHomeScene(pl::Scene& scene) {
     auto* classic = kit::TextButton(ui, "ClassicButton", "Classic", {560, 160}, {0, -10}, nullptr);
     auto* arcade = kit::TextButton(ui, "ArcadeButton", "Arcade", {560, 160}, {0, -210}, nullptr);
 
-    auto* music = kit::IconButton(ui, "MusicButton", "ui/icon_music", {140, 140}, {-820, -420}, Call(menu, &HomeMenu::TurnMusic), "Music");
-    auto* sound = kit::IconButton(ui, "SoundButton", "ui/icon_sound", {140, 140}, {-640, -420}, Call(menu, &HomeMenu::TurnSound), "Sound");
+    auto* music = kit::IconButton(ui, "MusicButton", "ui/icon_music", {140, 140}, {-820, -400}, Call(menu, &HomeMenu::TurnMusic), "Music");
+    auto* sound = kit::IconButton(ui, "SoundButton", "ui/icon_sound", {140, 140}, {-640, -400}, Call(menu, &HomeMenu::TurnSound), "Sound");
     kit::TextButton(ui, "FacebookButton", "Facebook", {260, 100}, {230, -440}, Call(menu, &HomeMenu::Facebook));
     kit::TextButton(ui, "TwitterButton", "Twitter", {260, 100}, {510, -440}, Call(menu, &HomeMenu::Twitter));
     kit::TextButton(ui, "RateButton", "Rate us", {260, 100}, {790, -440}, Call(menu, &HomeMenu::RateGame));

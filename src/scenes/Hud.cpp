@@ -1,0 +1,111 @@
+#include "scenes/Hud.h"
+
+#include "game/Combo.h"
+#include "game/UI_StarsManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/PanelsKit.h"
+#include "screens/GUI_UI.h"
+
+namespace pairlink {
+namespace {
+
+// The board fills the middle 1560 x 780; the HUD keeps to the strips above and below it.
+constexpr float kTop = 468, kBottom = -462;
+
+// A bar that empties from the right: the fill's object sits at the bar's left end, so its
+// horizontal scale is the share shown.
+pl::GameObject* Bar(pl::GameObject* parent, const char* name, pl::Vec2 centre, pl::Vec2 size) {
+    kit::Picture(parent, std::string(name) + "Back", "ui/bar_bg", size, centre, pl::Color::white(), true);
+    auto* fillObj = kit::Group(parent, name, {centre.x - size.x / 2 + 5, centre.y});
+    auto* fill = fillObj->AddComponent<pl::Image>();
+    fill->sprite = "ui/bar_fill";
+    fill->type = pl::Image::Type::Sliced;
+    fill->size = {size.x - 10, size.y - 10};
+    fill->pivot = {0, 0.5f};
+    fill->raycastTarget = false;
+    return fillObj;
+}
+
+// A count bubble on a button's top-right corner.
+pl::Text* Badge(pl::Button* button, const char* name) {
+    auto* badge = kit::Picture(button->gameObject(), std::string(name) + "Badge", "ui/panel", {92, 72}, {-110, 0},
+                               pl::Color::white(), true);
+    auto* t = kit::Label(badge->gameObject(), name, "0", 44, {90, 60}, {0, 2});
+    t->bold = true;
+    return t;
+}
+
+pl::Text* Caption(pl::GameObject* parent, const char* name, const char* text, pl::Vec2 pos) {
+    auto* t = kit::Label(parent, name, text, 30, {240, 40}, pos, kit::kInkSoft);
+    t->bold = true;
+    return t;
+}
+
+void StarBar(pl::GameObject* hud) {
+    auto* group = kit::Group(hud, "StarBar", {-340, kBottom - 22});
+    auto* stars = group->AddComponent<UI_StarsManager>();
+    stars->StarBar = Bar(group, "StarFill", {0, 0}, {420, 36});
+    pl::Ref<pl::Image>* slots[] = {&stars->Star1, &stars->Star2, &stars->Star3};
+    const float marks[] = {UI_StarsManager::kOneStar, UI_StarsManager::kTwoStars, UI_StarsManager::kThreeStars};
+    for (int i = 0; i < 3; ++i) {
+        // Lit stars grow to twice this size, above the bar.
+        float x = -210 + 420 * marks[i];
+        *slots[i] = kit::Picture(group, "Star" + std::to_string(i + 1), "ui/star_on", {38, 38}, {x, 36});
+    }
+}
+
+pl::GameObject* ComboWidget(pl::GameObject* hud) {
+    auto* obj = kit::Group(hud, "Combo", {-840, kBottom});
+    auto* ring = kit::Picture(obj, "ComboRing", "ui/ring", {150, 150}, {}, kit::kAccent);
+    ring->fillMethod = pl::Image::FillMethod::Radial360;
+    auto* number = kit::Label(obj, "ComboText", "0", 64, {130, 76}, {0, 4});
+    number->bold = true;
+    kit::Label(obj, "ComboLabel", "COMBO", 32, {160, 44}, {160, 0}, kit::kInkSoft)->bold = true;
+    auto* anim = obj->AddComponent<pl::Animator>();
+    pl::AnimClip pop;
+    pop.name = "ComboPop";
+    pop.length = 0.3f;
+    pop.scale.keys = {{0, 1}, {0.1f, 1.3f}, {0.3f, 1}};
+    anim->AddTrigger("combo", pop);
+    auto* combo = obj->AddComponent<Combo>();
+    combo->combo = number;
+    combo->circleTimer = ring;
+    return obj;
+}
+
+}  // namespace
+
+GUI_UI* BuildHud(pl::GameObject* canvas) {
+    auto* hud = kit::Group(canvas, "GUI_UI");
+    auto* gui = hud->AddComponent<GUI_UI>();
+
+    // Top left: where the player stands.
+    gui->level = kit::Label(hud, "LevelText", "Level 1", 58, {280, 70}, {-790, kTop});
+    gui->level->bold = true;
+    Caption(hud, "ScoreLabel", "SCORE", {-540, kTop + 36});
+    gui->score = kit::Label(hud, "ScoreText", "0", 54, {240, 64}, {-540, kTop - 14});
+    gui->score->bold = true;
+    Caption(hud, "BestLabel", "BEST", {-320, kTop + 36});
+    gui->bestScore = kit::Label(hud, "BestScoreText", "0", 46, {220, 56}, {-320, kTop - 14});
+
+    // Top right: the clock and pause.
+    gui->timerBar = Bar(hud, "TimerBar", {150, kTop}, {580, 42});
+    gui->timer = kit::Label(hud, "TimerText", "---", 54, {160, 64}, {540, kTop});
+    gui->timer->bold = true;
+    kit::IconButton(hud, "PauseButton", "ui/icon_pause", {130, 130}, {850, kTop}, nullptr);
+
+    // Bottom: combo and stars on the left, hint and swap on the right, large enough for a thumb.
+    gui->Combo = ComboWidget(hud);
+    StarBar(hud);
+    auto* hint = kit::IconButton(hud, "HintButton", "ui/icon_hint", {150, 150}, {540, kBottom}, kit::Call(gui, &GUI_UI::Hint));
+    auto* swap = kit::IconButton(hud, "SwapButton", "ui/icon_swap", {150, 150}, {840, kBottom}, kit::Call(gui, &GUI_UI::Swap));
+    gui->hint = Badge(hint, "HintText");
+    gui->swap = Badge(swap, "SwapText");
+    return gui;
+}
+
+}  // namespace pairlink

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace pl { class GameObject; }
+
+namespace pairlink {
+
+class GUI_UI;
+
+// The heads-up display of the play scene, built under its own canvas: level and scores on
+// the left with the star bar and the combo ring, the clock across the top, pause, hint and
+// swap on the right. The board keeps the middle of the screen free of it.
+GUI_UI* BuildHud(pl::GameObject* canvas);
+
+}  // namespace pairlink

@@ -1,0 +1,151 @@
+#include "scenes/Panels.h"
+
+#include <string>
+
+#include "game/GUI_Success.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/Hud.h"
+#include "scenes/PanelsKit.h"
+#include "screens/GUI_STARTGAME.h"
+#include "screens/GUI_UI.h"
+#include "screens/Loading.h"
+#include "screens/MenuManager.h"
+
+namespace pairlink {
+namespace {
+
+using kit::Call;
+
+constexpr pl::Vec2 kCard{1000, 720};
+constexpr float kRowY = -230;  // the row of round buttons at the bottom of a card
+
+pl::Text* Message(pl::GameObject* card, const std::string& name, const std::string& text, float y = 60) {
+    return kit::Label(card, name, text, 50, {kCard.x - 120, 140}, {0, y});
+}
+
+// The ways out that most panels offer, left to right.
+void ExitRow(pl::GameObject* card, MenuManager* menu, bool withNext) {
+    static constexpr float kTwo[] = {-130, 130}, kThree[] = {-230, 0, 230};
+    const float* x = withNext ? kThree : kTwo;
+    kit::IconButton(card, "HomeButton", "ui/icon_home", {170, 170}, {x[0], kRowY}, Call(menu, &MenuManager::Home), "Home");
+    kit::IconButton(card, "RestartButton", "ui/icon_restart", {170, 170}, {x[1], kRowY}, Call(menu, &MenuManager::Restart), "Restart");
+    if (withNext)
+        kit::IconButton(card, "NextButton", "ui/icon_next", {170, 170}, {x[2], kRowY}, Call(menu, &MenuManager::Next), "Next");
+}
+
+pl::GameObject* StartPanel(pl::GameObject* canvas, MenuManager* menu) {
+    auto m = kit::MakeModal(canvas, "GUI_StartUI", "", kCard);
+    auto* start = m.root->AddComponent<GUI_STARTGAME>();
+    start->mode = kit::Label(m.card, "ModeText", "", 80, {kCard.x - 80, 100}, {0, 250});
+    start->mode->bold = true;
+    start->level = kit::Label(m.card, "LevelText", "", 60, {kCard.x - 80, 80}, {0, 140}, kit::kAccent);
+    start->level->bold = true;
+    start->message = Message(m.card, "MessageText", "", 10);
+    kit::TextButton(m.card, "PlayButton", "Play", {460, 160}, {0, -220}, Call(menu, &MenuManager::PlayGame));
+    return m.root;
+}
+
+pl::GameObject* PausePanel(pl::GameObject* canvas, MenuManager* menu) {
+    auto m = kit::MakeModal(canvas, "GUI_Pause", "Paused", kCard);
+    kit::TextButton(m.card, "ResumeButton", "Resume", {480, 160}, {0, 90}, Call(menu, &MenuManager::Pause));
+    const float xs[] = {-330, -110, 110, 330};
+    kit::IconButton(m.card, "HomeButton", "ui/icon_home", {150, 150}, {xs[0], kRowY}, Call(menu, &MenuManager::Home), "Home");
+    kit::IconButton(m.card, "RestartButton", "ui/icon_restart", {150, 150}, {xs[1], kRowY}, Call(menu, &MenuManager::Restart), "Restart");
+    auto* music = kit::IconButton(m.card, "MusicButton", "ui/icon_music", {150, 150}, {xs[2], kRowY}, Call(menu, &MenuManager::TurnMusic), "Music");
+    auto* sound = kit::IconButton(m.card, "SoundButton", "ui/icon_sound", {150, 150}, {xs[3], kRowY}, Call(menu, &MenuManager::TurnSound), "Sound");
+    menu->Music = music->GetComponent<pl::Image>();
+    menu->Sound = sound->GetComponent<pl::Image>();
+    // The switches show a raised button when on and a pressed-in one when off.
+    menu->musicOn = menu->soundOn = "ui/button";
+    menu->musicOff = menu->soundOff = "ui/button_pressed";
+    return m.root;
+}
+
+pl::GameObject* SuccessPanel(pl::GameObject* canvas, MenuManager* menu) {
+    auto m = kit::MakeModal(canvas, "GUI_Success", "Level Complete!", kCard);
+    auto* success = m.root->AddComponent<GUI_Success>();
+    pl::Ref<pl::Image>* slots[] = {&success->Star1, &success->Star2, &success->Star3};
+    for (int i = 0; i < 3; ++i) {
+        float x = -200.f + 200.f * static_cast<float>(i);
+        *slots[i] = kit::Picture(m.card, "Star" + std::to_string(i + 1), "ui/star_on", {170, 170}, {x, i == 1 ? 110.f : 80.f});
+    }
+    auto* note = kit::Group(m.card, "RewardNote", {0, -60});
+    auto* group = note->AddComponent<pl::CanvasGroup>();
+    group->alpha = 0;  // shown for three stars
+    kit::Label(note, "RewardText", "Three stars: +1 swap!", 44, {kCard.x - 120, 60}, {}, kit::kAccent)->bold = true;
+    success->reward = group;
+    ExitRow(m.card, menu, true);
+    return m.root;
+}
+
+pl::GameObject* EndPanel(pl::GameObject* canvas, MenuManager* menu, const char* name, const char* title,
+                         const char* text) {
+    auto m = kit::MakeModal(canvas, name, title, kCard);
+    Message(m.card, "MessageText", text);
+    ExitRow(m.card, menu, false);
+    return m.root;
+}
+
+pl::GameObject* CantLinkPanel(pl::GameObject* canvas, MenuManager* menu, GUI_UI* hud) {
+    auto m = kit::MakeModal(canvas, "GUI_CantLinkItems", "No Pairs Left", kCard);
+    Message(m.card, "MessageText", "No two tiles can be linked.\nShuffle the board?", 110);
+    kit::Label(m.card, "SwapsLeftLabel", "Swaps left", 40, {400, 50}, {0, -10}, kit::kInkSoft)->bold = true;
+    auto* left = kit::Label(m.card, "SwapsLeftText", "0", 72, {300, 84}, {0, -75}, kit::kAccent);
+    left->bold = true;
+    menu->swapCantLinkUI = left;
+    // Swapping spends a swap and closes the panel; closing keeps the dead board as it is.
+    auto* swap = kit::TextButton(m.card, "CantLinkSwapButton", "Swap", {400, 150}, {0, -230}, Call(hud, &GUI_UI::Swap));
+    swap->AddListener(kit::SetActive(m.root, false));
+    kit::IconButton(m.card, "CantLinkCloseButton", "ui/icon_close", {120, 120}, {kCard.x / 2 - 90, kCard.y / 2 - 90},
+                    kit::SetActive(m.root, false));
+    return m.root;
+}
+
+pl::GameObject* VideoAdsPanel(pl::GameObject* canvas) {
+    auto m = kit::MakeModal(canvas, "GUI_VIDEOADS", "Free Hints", kCard);
+    Message(m.card, "MessageText", "Watch a short video\nand get 5 more hints.", 70);
+    // The rewarded video is shown by the advertising layer, which adds its own handler here.
+    auto* watch = kit::TextButton(m.card, "WatchButton", "Watch", {420, 150}, {0, -200}, nullptr);
+    watch->AddListener(kit::SetActive(m.root, false));
+    kit::IconButton(m.card, "VideoCloseButton", "ui/icon_close", {120, 120}, {kCard.x / 2 - 90, kCard.y / 2 - 90},
+                    kit::SetActive(m.root, false));
+    return m.root;
+}
+
+pl::GameObject* LoadingOverlay(pl::GameObject* canvas) {
+    auto m = kit::MakeModal(canvas, "Loading", "", {640, 240});
+    auto* dots = kit::Label(m.card, "LoadingText", "LOADING", 72, {560, 100}, {});
+    dots->bold = true;
+    m.root->AddComponent<Loading>()->text = dots;
+    return m.root;
+}
+
+}  // namespace
+
+MenuManager* BuildPlayScreens(pl::Scene& scene) {
+    auto* menu = scene.CreateObject("MenuManager")->AddComponent<MenuManager>();
+    GUI_UI* hud = BuildHud(kit::MakeCanvas(scene, "HudCanvas", kHudSortingOrder));
+    menu->GUI_UI = hud->gameObject();
+    if (auto* pause = hud->gameObject()->Find("PauseButton"))
+        pause->GetComponent<pl::Button>()->AddListener(Call(menu, &MenuManager::Pause));
+
+    // Later panels draw over earlier ones: the pause panel over any offer, loading over all.
+    auto* canvas = kit::MakeCanvas(scene, "PanelCanvas", kPanelSortingOrder);
+    menu->GUI_StartUI = StartPanel(canvas, menu);
+    menu->GUI_Success = SuccessPanel(canvas, menu);
+    menu->GUI_WIN = EndPanel(canvas, menu, "GUI_WIN", "Mode Complete!", "You cleared every level of this mode.");
+    menu->GUI_OutOfSwap = EndPanel(canvas, menu, "GUI_OutOfSwap", "Out of Moves", "No more moves on this board.");
+    menu->GUI_ShowRunOutOfTime = EndPanel(canvas, menu, "GUI_ShowRunOutOfTime", "Time's Up!", "The clock ran out.");
+    menu->GUI_CantLinkItems = CantLinkPanel(canvas, menu, hud);
+    menu->GUI_VIDEOADS = VideoAdsPanel(canvas);
+    menu->GUI_Pause = PausePanel(canvas, menu);
+    menu->Loading = LoadingOverlay(canvas);
+    return menu;
+}
+
+}  // namespace pairlink

@@ -1,0 +1,83 @@
+#include "scenes/TransitionScenes.h"
+
+#include <string>
+
+#include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Text.h"
+#include "scenes/PanelsKit.h"
+#include "screens/LevelCounter.h"
+#include "screens/LoadLevel.h"
+#include "screens/LoadMenu.h"
+#include "screens/LoadNewScene.h"
+#include "screens/LoadScene.h"
+#include "screens/Loading.h"
+#include "screens/SceneLoader.h"
+
+namespace pairlink {
+namespace {
+
+// Camera, canvas, background and a title; returns the canvas.
+pl::GameObject* Screen(pl::Scene& scene, const std::string& title) {
+    scene.CreateObject("Main Camera")->AddComponent<pl::Camera>();
+    auto* canvas = kit::MakeCanvas(scene, "Canvas", 0);
+    kit::Picture(canvas, "Background", "ui/bg", {1920, 1080}, {});
+    if (!title.empty()) kit::Label(canvas, "Title", title, 110, {1600, 140}, {0, 260})->bold = true;
+    return canvas;
+}
+
+pl::Text* LoadingLabel(pl::GameObject* canvas) {
+    auto* t = kit::Label(canvas, "LoadingText", "", 80, {900, 110}, {0, -120});
+    t->bold = true;
+    return t;
+}
+
+template <class Screen>
+void LoadingScreenOn(pl::GameObject* canvas) {
+    canvas->scene()->CreateObject("Loader")->AddComponent<Screen>()->loadingText = LoadingLabel(canvas);
+}
+
+std::function<void()> LoadByName(const std::string& scene) {
+    return [scene] { pl::Engine::Current().LoadSceneAsync(scene); };
+}
+
+}  // namespace
+
+void BuildLoadSceneScene(pl::Scene& scene) { LoadingScreenOn<LoadScene>(Screen(scene, "Get Ready")); }
+
+void BuildSceneLoaderScene(pl::Scene& scene) {
+    auto* canvas = Screen(scene, "Get Ready");
+    kit::Label(canvas, "Hint", "Tap anywhere to continue", 56, {1200, 80}, {0, 60}, kit::kInkSoft);
+    LoadingScreenOn<SceneLoader>(canvas);
+}
+
+void BuildLoadMenuScene(pl::Scene& scene) { LoadingScreenOn<LoadMenu>(Screen(scene, "Get Ready")); }
+
+void BuildLoadLevelScene(pl::Scene& scene) {
+    auto* canvas = Screen(scene, "");
+    auto* dots = LoadingLabel(canvas);
+    auto* loader = scene.CreateObject("Loader");
+    loader->AddComponent<LoadLevel>();
+    loader->AddComponent<Loading>()->text = dots;
+}
+
+void BuildLevelScene(pl::Scene& scene, int level) {
+    auto* canvas = Screen(scene, "Level " + std::to_string(level));
+    kit::TextButton(canvas, "WinButton", "Finish", {420, 150}, {-240, -120}, LoadByName("Win"));
+    kit::TextButton(canvas, "LoseButton", "Give up", {420, 150}, {240, -120}, LoadByName("GameOver"));
+}
+
+void BuildLevelMapStandIn(pl::Scene& scene, int levels) {
+    auto* canvas = Screen(scene, "Level Map");
+    for (int n = 1; n <= levels; ++n) {
+        float x = -540.f + 360.f * static_cast<float>(n - 1);
+        kit::TextButton(canvas, "Level" + std::to_string(n) + "Button", std::to_string(n), {220, 200}, {x, -40},
+                        LoadByName(LevelCounter::SceneName(n)));
+    }
+    auto* jump = scene.CreateObject("LoadNewScene")->AddComponent<LoadNewScene>();
+    kit::TextButton(canvas, "HomeButton", "Home", {360, 130}, {0, -330}, kit::Call(jump, &LoadNewScene::Tolevelselect));
+}
+
+}  // namespace pairlink
