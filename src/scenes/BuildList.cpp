@@ -26,6 +26,7 @@ void BuildGamePlayScene(pl::Scene& scene) {
     PlayScene play = BuildPlayScene(scene, options);
     AddModeContainers(play.canvas, options.lineEffect);
     BuildPlayScreens(scene);
+    AddPlayAdvertising(scene);  // the video offer's watch control shows the rewarded video
 }
 
 void RegisterScenes(pl::Engine& engine) {
