@@ -1,18 +1,12 @@
 #pragma once
-#include "leftovers/DelayTimer.h"
-#include "leftovers/GameEnd.h"
+#include "leftovers/EndTimer.h"
 
 namespace pairlink {
 
-// Ends its scene in a loss after a delay, through the GameEnd on the same object.
-class GameOverTimer : public DelayTimer {
+// Ends its scene in a loss after a delay.
+class GameOverTimer : public EndTimer {
 public:
-    GameOverTimer() : DelayTimer(5) {}
-
-protected:
-    void OnExpired() override {
-        if (auto* end = GetComponent<GameEnd>()) end->GameLose();
-    }
+    GameOverTimer() : EndTimer(5, &GameEnd::GameLose) {}
 };
 
 }  // namespace pairlink

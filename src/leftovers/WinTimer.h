@@ -1,18 +1,12 @@
 #pragma once
-#include "leftovers/DelayTimer.h"
-#include "leftovers/GameEnd.h"
+#include "leftovers/EndTimer.h"
 
 namespace pairlink {
 
-// Ends its scene in a win after a delay, through the GameEnd on the same object.
-class WinTimer : public DelayTimer {
+// Ends its scene in a win after a delay.
+class WinTimer : public EndTimer {
 public:
-    WinTimer() : DelayTimer(3) {}
-
-protected:
-    void OnExpired() override {
-        if (auto* end = GetComponent<GameEnd>()) end->GameWin();
-    }
+    WinTimer() : EndTimer(3, &GameEnd::GameWin) {}
 };
 
 }  // namespace pairlink
