@@ -57,3 +57,7 @@ private:
 };
 
 }  // namespace pl
+
+// The template members above are defined with the object's class; including it here means
+// any file that uses a component can call GetComponent without a second include.
+#include "platform/core/GameObject.h"
