@@ -6,14 +6,12 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/Application.h"
-#include "platform/ui/Image.h"
+#include "screens/MenuControls.h"
 
 namespace pairlink {
 namespace {
-void Show(const pl::Ref<pl::GameObject>& panel, bool on) {
-    if (auto* p = panel.get()) p->SetActive(on);
-}
-void Click() { SoundManager::PlaySfx(&SoundManager::soundClick); }
+constexpr auto Show = MenuControls::Show;
+constexpr auto Click = MenuControls::Click;
 }  // namespace
 
 void HomeMenu::Awake() {
@@ -24,17 +22,13 @@ void HomeMenu::Awake() {
 }
 
 void HomeMenu::Start() {
-    ShowMusic();
-    SoundManager::MusicVolume(GlobalValue::isMusic ? 1.f : 0.f);
-    ShowSound();
+    ShowSwitches();
+    MenuControls::ApplyMusic(GlobalValue::isMusic);
 }
 
-void HomeMenu::ShowMusic() {
-    if (auto* m = Music.get()) m->sprite = GlobalValue::isMusic ? musicOn : musicOff;
-}
-
-void HomeMenu::ShowSound() {
-    if (auto* s = Sound.get()) s->sprite = GlobalValue::isSound ? soundOn : soundOff;
+void HomeMenu::ShowSwitches() {
+    MenuControls::ShowSwitch(Music, GlobalValue::isMusic, musicOn, musicOff);
+    MenuControls::ShowSwitch(Sound, GlobalValue::isSound, soundOn, soundOff);
 }
 
 void HomeMenu::OpenMode(KuvoGame::GameMode mode) {
@@ -58,13 +52,13 @@ void HomeMenu::LoadPlay() {
 void HomeMenu::TurnMusic() {
     Click();
     GlobalValue::isMusic = !GlobalValue::isMusic;
-    ShowMusic();
-    SoundManager::MusicVolume(GlobalValue::isMusic ? 1.f : 0.f);
+    ShowSwitches();
+    MenuControls::ApplyMusic(GlobalValue::isMusic);
 }
 
 void HomeMenu::TurnSound() {
     GlobalValue::isSound = !GlobalValue::isSound;
-    ShowSound();
+    ShowSwitches();
     SoundManager::SoundVolume(GlobalValue::isSound ? 1.f : 0.f);
     // After the switch: silent when sound was just turned off, full when turned on.
     Click();

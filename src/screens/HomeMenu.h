@@ -45,8 +45,7 @@ public:
 private:
     void OpenMode(KuvoGame::GameMode mode);
     void LoadPlay();
-    void ShowMusic();
-    void ShowSound();
+    void ShowSwitches();
 };
 
 }  // namespace pairlink

@@ -8,15 +8,13 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/MenuControls.h"
 
 namespace pairlink {
 namespace {
-void Show(const pl::Ref<pl::GameObject>& panel, bool on) {
-    if (auto* p = panel.get()) p->SetActive(on);
-}
-void Click() { SoundManager::PlaySfx(&SoundManager::soundClick); }
+constexpr auto Show = MenuControls::Show;
+constexpr auto Click = MenuControls::Click;
 GameManager* Game() { return GameManager::Instance.get(); }
 }  // namespace
 
@@ -36,13 +34,13 @@ void MenuManager::Awake() {
 
 void MenuManager::Start() {
     ShowSwitches();
-    SoundManager::MusicVolume(GlobalValue::isMusic ? 1.f : 0.f);
+    MenuControls::ApplyMusic(GlobalValue::isMusic);
     // The effects volume was applied by the sound manager when it was created.
 }
 
 void MenuManager::ShowSwitches() {
-    if (auto* m = Music.get()) m->sprite = GlobalValue::isMusic ? musicOn : musicOff;
-    if (auto* s = Sound.get()) s->sprite = GlobalValue::isSound ? soundOn : soundOff;
+    MenuControls::ShowSwitch(Music, GlobalValue::isMusic, musicOn, musicOff);
+    MenuControls::ShowSwitch(Sound, GlobalValue::isSound, soundOn, soundOff);
 }
 
 void MenuManager::PlayGame() {
@@ -50,23 +48,16 @@ void MenuManager::PlayGame() {
     if (GameManager* gm = Game()) gm->StartGame();
 }
 
-void MenuManager::Restart() {
+// Every way out of the scene shows the loading overlay until the next scene replaces this one.
+void MenuManager::Leave(void (GameManager::*way)()) {
     Click();
     Show(Loading, true);
-    if (GameManager* gm = Game()) gm->Restart();
+    if (GameManager* gm = Game()) (gm->*way)();
 }
 
-void MenuManager::Home() {
-    Click();
-    Show(Loading, true);
-    if (GameManager* gm = Game()) gm->Home();
-}
-
-void MenuManager::Next() {
-    Click();
-    Show(Loading, true);
-    if (GameManager* gm = Game()) gm->Next();
-}
+void MenuManager::Restart() { Leave(&GameManager::Restart); }
+void MenuManager::Home() { Leave(&GameManager::Home); }
+void MenuManager::Next() { Leave(&GameManager::Next); }
 
 void MenuManager::Pause() {
     Click();
@@ -77,7 +68,7 @@ void MenuManager::TurnMusic() {
     Click();
     GlobalValue::isMusic = !GlobalValue::isMusic;
     ShowSwitches();
-    SoundManager::MusicVolume(GlobalValue::isMusic ? 1.f : 0.f);
+    MenuControls::ApplyMusic(GlobalValue::isMusic);
 }
 
 void MenuManager::TurnSound() {

@@ -12,6 +12,8 @@ class Text;
 
 namespace pairlink {
 
+class GameManager;
+
 // Opens and closes the panels of the play scene, holds the in-play music and sound switches,
 // and carries the button operations through which the player starts, pauses, restarts,
 // advances or leaves a game.
@@ -63,6 +65,7 @@ public:
 
 private:
     void ShowSwitches();
+    void Leave(void (GameManager::*way)());
 };
 
 }  // namespace pairlink

@@ -93,7 +93,7 @@ TEST_F(HomeSceneTest, TheLoadingOverlayShowsWhileTheHomeSceneRunsOn) {
     auto* menu = runner.scene().FindObjectOfType<HomeMenu>();
     menu->OpenArcadeExplosion();
     EXPECT_TRUE(runner.Find("Loading"));
-    EXPECT_FALSE(runner.Find("UI") == nullptr);
+    EXPECT_TRUE(runner.Find("UI"));
     EXPECT_EQ(runner.scene().name(), "Home");
     runner.Step();
     EXPECT_EQ(runner.scene().name(), "play");

@@ -43,9 +43,10 @@ protected:
             pl::Vec2 lo = w->WorldMin(), hi = w->WorldMax();
             EXPECT_TRUE(lo.x >= -kHalfW && hi.x <= kHalfW && lo.y >= -kHalfH && hi.y <= kHalfH)
                 << name << " spans (" << lo.x << ", " << lo.y << ") to (" << hi.x << ", " << hi.y << ")";
-            if (isButton && w->raycastTarget)
+            if (isButton && w->raycastTarget) {
                 EXPECT_EQ(pl::ui::EventSystem::ButtonAt(scene, w->WorldCenter()), w->GetComponent<pl::Button>())
                     << name << " is covered";
+            }
         }
     }
 

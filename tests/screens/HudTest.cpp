@@ -116,7 +116,9 @@ TEST_F(HudTest, SwapSpendsOneAndOffersTheVideoFromThreeLeft) {
         ASSERT_TRUE(Tap("SwapButton"));
         EXPECT_EQ(game().SwapLeft, s.left);
         EXPECT_EQ(Shown("GUI_VIDEOADS"), s.offer) << s.left << " left";
-        if (Shown("GUI_VIDEOADS")) ASSERT_TRUE(Tap("VideoCloseButton"));
+        if (Shown("GUI_VIDEOADS")) {
+            ASSERT_TRUE(Tap("VideoCloseButton"));
+        }
     }
     EXPECT_EQ(Starts("swap").size(), swaps + 5);
     ASSERT_TRUE(Tap("SwapButton"));
