@@ -78,11 +78,92 @@ std::string PlayResult::Json() const {
     return buf;
 }
 
-PlayResult PlayBot::Play(const PlayOptions& o) {
-    PlayResult r;
-    r.mode = KuvoGame::ToString(o.mode);
-    r.level = o.level;
+bool PlayBot::StartLevel(float maxSeconds) {
+    auto menuReady = [] {
+        MenuManager* menu = MenuManager::Instance.get();
+        return menu && Shown(menu->GUI_StartUI);
+    };
+    if (!runner_.StepUntil(menuReady, maxSeconds) || !runner_.TapObject("PlayButton")) return false;
+    GameManager* gm = GameManager::Instance.get();
+    return gm && gm->State == State::Playing;
+}
 
+PlayResult PlayBot::PlayToEnd(float pace, float maxSeconds) {
+    PlayResult r;
+    GameManager* gm = GameManager::Instance.get();
+    if (!gm || gm->State != State::Playing) {
+        r.ending = "stuck";
+        return r;
+    }
+    r.level = gm->CurrentLevel;
+    const int hintsAtStart = gm->HintLeft;
+    r.limit = gm->Timer;
+
+    const float frame = runner_.frameTime;
+    float played = 0;
+    auto wait = [&](float seconds) {
+        // A player's pause; the level may end in it.
+        for (float t = 0; t < seconds && gm->State == State::Playing; t += frame) {
+            runner_.Step();
+            played += frame;
+            r.longestGap = std::max(r.longestGap, gm->time);
+        }
+    };
+    auto tap = [&](KuvoItem* k) {
+        runner_.TapWorld(Centre(k));
+        played += frame;
+    };
+
+    while (played < maxSeconds && gm->State == State::Playing) {
+        MenuManager* menu = MenuManager::Instance.get();
+        HandleGameplay* board = HandleGameplay::Instance.get();
+        if (!menu || !board) break;
+        if (Shown(menu->GUI_OutOfSwap)) {
+            r.ending = "mistake";  // the NoMistake panel: the round is over for the player
+            break;
+        }
+        if (Shown(menu->GUI_VIDEOADS)) {
+            // Few swaps left: the video offer opens after a swap. This player declines it.
+            if (!runner_.TapObject("VideoCloseButton")) break;
+            played += frame;
+            wait(pace);
+            continue;
+        }
+        if (Shown(menu->GUI_CantLinkItems)) {
+            if (!runner_.TapObject("CantLinkSwapButton")) break;
+            played += frame;
+            ++r.swaps;
+            wait(pace);
+            continue;
+        }
+        KuvoItem *first = nullptr, *second = nullptr;
+        if (!FindPair(*board, first, second)) {
+            wait(frame);  // the dead-board check answers within a second
+            continue;
+        }
+        board->Points.clear();
+        tap(first);
+        if (gm->State == State::Playing) tap(second);
+        if (!board->Points.empty()) ++r.links;
+        else ++r.misses;
+        wait(pace);
+    }
+
+    if (gm->State == State::GameSuccess) {
+        r.won = true;
+        runner_.StepSeconds(1);  // the last tiles are scored just after the success
+    } else if (r.ending.empty()) {
+        r.ending = gm->State == State::GameOver ? (gm->SwapLeft <= 0 && gm->time < gm->Timer ? "swaps" : "time")
+                                                : "stuck";
+    }
+    r.time = played;
+    r.score = gm->Score;
+    r.hints = hintsAtStart - gm->HintLeft;
+    r.stars = r.won ? StarsShown(runner_.scene()) : 0;
+    return r;
+}
+
+PlayResult PlayBot::Play(const PlayOptions& o) {
     pl::HeadlessRunner runner(o.seed);
     RegisterScenes(runner.engine());
     // A player who reached this level, holding the mode's full allowance.
@@ -95,76 +176,12 @@ PlayResult PlayBot::Play(const PlayOptions& o) {
     GlobalValue::Mode(o.mode);
     runner.Load("play");
 
-    auto menuReady = [] {
-        MenuManager* menu = MenuManager::Instance.get();
-        return menu && Shown(menu->GUI_StartUI);
-    };
-    if (!runner.StepUntil(menuReady, 60) || !runner.TapObject("PlayButton")) {
-        r.ending = "stuck";
-        return r;
-    }
-    GameManager* gm = GameManager::Instance.get();
-    if (!gm || gm->State != State::Playing) {
-        r.ending = "stuck";
-        return r;
-    }
-    const int hintsAtStart = gm->HintLeft;
-    r.limit = gm->Timer;
-
-    const float frame = runner.frameTime;
-    float played = 0;
-    auto wait = [&](float seconds) {
-        // A player's pause; the level may end in it.
-        for (float t = 0; t < seconds && gm->State == State::Playing; t += frame) {
-            runner.Step();
-            played += frame;
-            r.longestGap = std::max(r.longestGap, gm->time);
-        }
-    };
-    auto tap = [&](KuvoItem* k) {
-        runner.TapWorld(Centre(k));
-        played += frame;
-    };
-
-    while (played < o.maxSeconds && gm->State == State::Playing) {
-        MenuManager* menu = MenuManager::Instance.get();
-        HandleGameplay* board = HandleGameplay::Instance.get();
-        if (!menu || !board) break;
-        if (Shown(menu->GUI_OutOfSwap)) {
-            r.ending = "mistake";  // the NoMistake panel: the round is over for the player
-            break;
-        }
-        if (Shown(menu->GUI_CantLinkItems)) {
-            if (!runner.TapObject("CantLinkSwapButton")) break;
-            played += frame;
-            ++r.swaps;
-            wait(o.pace);
-            continue;
-        }
-        KuvoItem *first = nullptr, *second = nullptr;
-        if (!FindPair(*board, first, second)) {
-            wait(frame);  // the dead-board check answers within a second
-            continue;
-        }
-        board->Points.clear();
-        tap(first);
-        if (gm->State == State::Playing && HandleGameplay::Instance.get() == board) tap(second);
-        if (!board->Points.empty()) ++r.links;
-        else ++r.misses;
-        wait(o.pace);
-    }
-
-    if (gm->State == State::GameSuccess) {
-        r.won = true;
-        runner.StepSeconds(1);  // the last tiles are scored just after the success
-    } else if (r.ending.empty()) {
-        r.ending = gm->State == State::GameOver ? (gm->SwapLeft <= 0 && gm->time < gm->Timer ? "swaps" : "time")
-                                                : "stuck";
-    }
-    r.time = played;
-    r.score = gm->Score;
-    r.hints = hintsAtStart - gm->HintLeft;
-    r.stars = r.won ? StarsShown(runner.scene()) : 0;
+    PlayBot bot(runner);
+    PlayResult r;
+    if (bot.StartLevel()) r = bot.PlayToEnd(o.pace, o.maxSeconds);
+    else r.ending = "stuck";
+    r.mode = KuvoGame::ToString(o.mode);
+    r.level = o.level;
     return r;
 }
 

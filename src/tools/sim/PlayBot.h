@@ -4,6 +4,8 @@
 
 #include "game/GameMode.h"
 
+namespace pl { class HeadlessRunner; }
+
 namespace pairlink::sim {
 
 // How the bot plays one level.
@@ -34,13 +36,24 @@ struct PlayResult {
     std::string Json() const;
 };
 
-// A player who finds every link: plays the level in the real play scene on the headless
-// backend. It looks for a pair with the tiles' own pair test, taps both tiles as a player
-// would, waits `pace` seconds between actions and swaps when the dead-board panel offers it.
-// The mode is set as a player who reached the level with the mode's full allowance.
+// A player who finds every link, in the real play scene on the headless backend. It looks
+// for a pair with the tiles' own pair test, taps both tiles as a player would, waits `pace`
+// seconds of game time between actions and swaps when the dead-board panel offers it.
 class PlayBot {
 public:
+    explicit PlayBot(pl::HeadlessRunner& runner) : runner_(runner) {}
+
+    // Waits for the start panel of the loaded play scene and presses play.
+    bool StartLevel(float maxSeconds = 60);
+    // Plays until the level is won or lost (or maxSeconds of play have passed).
+    PlayResult PlayToEnd(float pace, float maxSeconds = 3600);
+
+    // The whole run: a fresh game in which the player has reached the level with the mode's
+    // full allowance, started and played out.
     static PlayResult Play(const PlayOptions& options);
+
+private:
+    pl::HeadlessRunner& runner_;
 };
 
 }  // namespace pairlink::sim
