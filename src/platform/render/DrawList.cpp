@@ -7,6 +7,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -14,6 +15,11 @@
 
 namespace pl {
 namespace {
+
+// A held button reads as pressed in: a touch smaller, and darker unless it has a picture
+// of its own for that.
+constexpr float kPressedScale = 0.95f;
+constexpr float kPressedShade = 0.82f;
 
 struct Walker {
     std::vector<std::pair<int, DrawItem>> out;
@@ -33,8 +39,11 @@ struct Walker {
         if (!o->activeSelf()) return;
         const auto& v = o->visual;
         Vec3 s = o->localScale();
+        const Button* button = o->GetComponent<Button>();
+        const bool pressed = button && button->pressed() && button->IsInteractable();
+        const float press = pressed ? kPressedScale : 1.f;
         Affine2 m = parent * Affine2::TRS(o->localPosition().xy(), o->localRotation() + v.rotation,
-                                          {s.x * v.scale.x, s.y * v.scale.y});
+                                          {s.x * v.scale.x * press, s.y * v.scale.y * press});
         float alpha = parentAlpha * v.alpha;
         for (auto* g : o->GetComponents<CanvasGroup>())
             if (g->enabled()) alpha *= g->alpha;
@@ -47,6 +56,8 @@ struct Walker {
                 DrawItem d;
                 d.sprite = img->sprite.name;
                 d.color = img->color;
+                if (pressed && button->pressedSprite) d.sprite = button->pressedSprite.name;
+                else if (pressed) d.color = {d.color.r * kPressedShade, d.color.g * kPressedShade, d.color.b * kPressedShade, d.color.a};
                 d.fillMethod = static_cast<int>(img->fillMethod);
                 d.fillAmount = img->fillAmount;
                 d.fillClockwise = img->fillClockwise;

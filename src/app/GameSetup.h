@@ -1,0 +1,20 @@
+#pragma once
+
+namespace pl {
+class Engine;
+}
+
+namespace pairlink {
+
+// What every desktop run of the game installs before its first frame.
+// The player's preference store: SQLite in the data directory, or a memory store (with a
+// log line) when no file can be opened there.
+void InstallPrefs();
+// The game's sounds by name, synthesised on first use.
+void InstallClipProvider();
+// The scenes in build order; scene 0 is the first one shown.
+void RegisterGameScenes(pl::Engine& engine);
+// Lets scripts tap board cells by row and column.
+void InstallCellLocator();
+
+}  // namespace pairlink

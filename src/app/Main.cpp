@@ -1,0 +1,132 @@
+// pairlink: the game in a window.
+//   pairlink [--size WxH] [--no-audio] [--seed N] [--script FILE [--fixed-dt SECONDS]]
+// With --script the game plays the script's timed taps, keys and screenshots frame by
+// frame at a fixed frame time and exits with 0 when every step acted.
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/GameSetup.h"
+#include "platform/backend/desktop/DesktopRunner.h"
+#include "platform/backend/desktop/GlfwWindow.h"
+#include "platform/backend/desktop/Script.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+
+namespace {
+
+struct Args {
+    std::string script;
+    float fixedDelta = 1.f / 30;
+    int width = 0, height = 0;
+    bool audio = true;
+    std::optional<uint64_t> seed;
+};
+
+int Usage(const char* why) {
+    if (why) std::fprintf(stderr, "pairlink: %s\n", why);
+    std::fprintf(stderr, "usage: pairlink [--size WxH] [--no-audio] [--seed N] [--script FILE [--fixed-dt SECONDS]]\n");
+    return 2;
+}
+
+bool ParseSize(std::string_view s, int& w, int& h) {
+    const size_t x = s.find('x');
+    if (x == std::string_view::npos) return false;
+    auto a = std::from_chars(s.data(), s.data() + x, w);
+    auto b = std::from_chars(s.data() + x + 1, s.data() + s.size(), h);
+    return a.ec == std::errc() && b.ec == std::errc() && b.ptr == s.data() + s.size() && w >= 320 && h >= 180;
+}
+
+std::optional<Args> Parse(int argc, char** argv, int& exitCode) {
+    Args args;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (a == "--script" && hasValue) args.script = argv[++i];
+        else if (a == "--fixed-dt" && hasValue) {
+            std::string_view v = argv[++i];
+            auto r = std::from_chars(v.data(), v.data() + v.size(), args.fixedDelta);
+            if (r.ec != std::errc() || args.fixedDelta <= 0 || args.fixedDelta > 1) {
+                exitCode = Usage("--fixed-dt takes a frame time in seconds, above 0 and at most 1");
+                return std::nullopt;
+            }
+        } else if (a == "--size" && hasValue) {
+            if (!ParseSize(argv[++i], args.width, args.height)) {
+                exitCode = Usage("--size takes WIDTHxHEIGHT, at least 320x180");
+                return std::nullopt;
+            }
+        } else if (a == "--seed" && hasValue) {
+            std::string_view v = argv[++i];
+            uint64_t seed = 0;
+            auto r = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size()) {
+                exitCode = Usage("--seed takes a whole number");
+                return std::nullopt;
+            }
+            args.seed = seed;
+        } else if (a == "--no-audio") args.audio = false;
+        else if (a == "--help" || a == "-h") {
+            exitCode = Usage(nullptr);
+            return std::nullopt;
+        } else {
+            exitCode = Usage(("unknown argument " + std::string(a)).c_str());
+            return std::nullopt;
+        }
+    }
+    return args;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int exitCode = 0;
+    auto args = Parse(argc, argv, exitCode);
+    if (!args) return exitCode;
+
+    std::optional<pl::Script> script;
+    if (!args->script.empty()) {
+        std::string error;
+        script = pl::Script::Load(args->script, &error);
+        if (!script) {
+            std::fprintf(stderr, "pairlink: script %s\n", error.c_str());
+            return 2;
+        }
+    }
+    std::string why;
+    if (!pl::GlfwWindow::DisplayAvailable(&why)) {
+        std::fprintf(stderr,
+                     "pairlink: no display to open a window on (%s); try the headless demo "
+                     "build/default/src/app/pairlink-demo, or xvfb-run -a ./run play\n",
+                     why.c_str());
+        return 1;
+    }
+
+    pl::Log::SetEcho(true);
+    pairlink::InstallPrefs();
+    pairlink::InstallClipProvider();
+    pairlink::InstallCellLocator();
+    if (args->seed) pl::Random::Seed(*args->seed);
+    else pl::Random::SeedFromEntropy();
+
+    pl::DesktopRunner::Options options;
+    options.window.width = args->width;
+    options.window.height = args->height;
+    if (script && options.window.width == 0) {
+        // Scripted runs look the same wherever they run.
+        options.window.width = 1280;
+        options.window.height = 720;
+    }
+    options.audio = args->audio;
+    pl::DesktopRunner runner(options);
+    if (!runner.ok()) {
+        std::fprintf(stderr, "pairlink: the window or its OpenGL ES 2 context could not be created; see the log above\n");
+        return 1;
+    }
+    pairlink::RegisterGameScenes(runner.engine());
+    runner.engine().LoadScene(0);
+    return script ? runner.RunScript(*script, args->fixedDelta) : runner.Run();
+}

@@ -1,0 +1,63 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/backend/desktop/GlfwWindow.h"
+#include "platform/backend/desktop/RenderFrame.h"
+
+namespace pl {
+
+class Engine;
+class AlAudioOutput;
+struct Script;
+namespace gfx {
+class RenderAssets;
+class DrawListBatcher;
+class GlRenderer;
+}  // namespace gfx
+
+// The desktop game: a window, the engine, the renderer and the sound output, driven frame
+// by frame. Real play paces itself to Time::targetFrameRate() and stops the game's clock
+// while the window is minimised; scripted runs step a fixed frame time as fast as they can.
+class DesktopRunner {
+public:
+    struct Options {
+        GlfwWindow::Options window;
+        bool audio = true;
+        std::string atlasDir;  // empty: the generated atlases next to the game's data
+    };
+
+    explicit DesktopRunner(const Options& options);
+    ~DesktopRunner();
+    DesktopRunner(const DesktopRunner&) = delete;
+    DesktopRunner& operator=(const DesktopRunner&) = delete;
+
+    bool ok() const;
+    Engine& engine() { return *engine_; }
+
+    // Plays until the window closes or the game asks to quit.
+    int Run();
+    // Plays a script at a fixed frame time; 0 when every step acted, 1 otherwise.
+    int RunScript(const Script& script, float fixedDelta);
+    // One frame: input, the engine's tick (skipped when delta is negative), sound, drawing.
+    void Frame(float delta, const std::function<void()>& beforeTick = {}, const std::function<void()>& afterDraw = {});
+
+    bool SaveScreenshot(const std::string& path);
+    // Called with each screenshot path a script took (tests read the scene at that moment).
+    std::function<void(const std::string&)> onScreenshot;
+    const gfx::RenderFrame& lastFrame() const { return frame_; }
+
+private:
+    void Draw();
+
+    std::unique_ptr<GlfwWindow> window_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<gfx::RenderAssets> assets_;
+    std::unique_ptr<gfx::DrawListBatcher> batcher_;
+    std::unique_ptr<gfx::GlRenderer> renderer_;
+    std::unique_ptr<AlAudioOutput> audio_;
+    gfx::RenderFrame frame_;
+};
+
+}  // namespace pl

@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+
+struct GLFWwindow;
+
+namespace pl {
+
+// The game's window: GLFW with an OpenGL ES 2 context, resizable and aware of high-density
+// screens. Its input callbacks feed pl::Input in framebuffer pixels, origin bottom-left.
+class GlfwWindow {
+public:
+    struct Options {
+        int width = 0, height = 0;  // 0: a 16:9 window of about 80% of the primary screen
+        std::string title = "pairlink";
+        bool visible = true;
+        bool resizable = true;
+    };
+
+    // Whether a window can be opened here (a display is reachable). Explains why not.
+    static bool DisplayAvailable(std::string* why = nullptr);
+
+    explicit GlfwWindow(const Options& options);
+    ~GlfwWindow();
+    GlfwWindow(const GlfwWindow&) = delete;
+    GlfwWindow& operator=(const GlfwWindow&) = delete;
+
+    bool ok() const { return window_ != nullptr; }
+    bool ShouldClose() const;
+    bool Iconified() const;
+    void PollEvents();
+    void WaitEvents(double timeoutSeconds);
+    void SwapBuffers();
+    void SetSwapInterval(int interval);
+    void FramebufferSize(int& width, int& height) const;
+
+private:
+    static void OnMouseButton(GLFWwindow* w, int button, int action, int mods);
+    static void OnCursor(GLFWwindow* w, double x, double y);
+    static void OnKey(GLFWwindow* w, int key, int scancode, int action, int mods);
+    void Pointer(double x, double y);
+
+    GLFWwindow* window_ = nullptr;
+    bool held_ = false;
+};
+
+}  // namespace pl

@@ -1,0 +1,37 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Input.h"
+#include "platform/core/Math.h"
+
+namespace pl {
+
+// One timed step of a script: "at 2.0 tap PlayButton", "at 3.5 tapcell 2 5",
+// "at 3.6 tapworld 1.5 -2", "at 4 key Space", "at 5 screenshot out/home.png", "at 6 quit".
+struct ScriptAction {
+    enum class Kind { Tap, TapCell, TapWorld, Key, Screenshot, Quit };
+    double at = 0;  // seconds of script time (frames times the fixed frame time)
+    Kind kind = Kind::Quit;
+    std::string name;  // Tap: object name; Screenshot: file path
+    int row = 0, column = 0;
+    Vec2 world;
+    Key key = Key::None;
+    int line = 0;
+};
+
+// A parsed script, its actions in time order (ties keep their order in the file).
+struct Script {
+    std::vector<ScriptAction> actions;
+
+    // Blank lines and lines starting with # are skipped. Nullopt with "line N: ..." in error
+    // for anything else that is not an action.
+    static std::optional<Script> Parse(std::string_view text, std::string* error = nullptr);
+    static std::optional<Script> Load(const std::string& path, std::string* error = nullptr);
+    // "Space", "Left", "H"... as written in scripts; Key::None when unknown.
+    static Key KeyNamed(std::string_view name);
+};
+
+}  // namespace pl

@@ -1,0 +1,33 @@
+#include "WindowFixture.h"
+
+#include "platform/core/Input.h"
+
+namespace pairlink::test {
+
+std::string ScreenshotDir() { return PAIRLINK_SCREENSHOT_DIR; }
+
+void WindowTest::Open(const std::function<void(pl::Scene&)>& build, int width, int height) {
+    pl::DesktopRunner::Options options;
+    options.window.width = width;
+    options.window.height = height;
+    options.window.resizable = false;
+    options.audio = false;
+    runner = std::make_unique<pl::DesktopRunner>(options);
+    ASSERT_TRUE(runner->ok()) << "no window: run under xvfb-run";
+    runner->engine().AddScene("test", build);
+    runner->engine().LoadScene(0);
+    Step(2);
+}
+
+void WindowTest::Step(int frames) {
+    for (int i = 0; i < frames; ++i) runner->Frame(1.f / 30);
+}
+
+ScreenshotImage WindowTest::Shot(const std::string& name) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string path = ScreenshotDir() + "/" + info->test_suite_name() + "_" + info->name() + "_" + name + ".png";
+    EXPECT_TRUE(runner->SaveScreenshot(path));
+    return ScreenshotImage::Load(path);
+}
+
+}  // namespace pairlink::test
