@@ -1,7 +1,5 @@
 #pragma once
 // Boolean arrays, string arrays and the type report of the encoder; part of TypedPrefsImpl.h.
-#include <algorithm>
-
 // --- Boolean arrays: a count, then one bit per element ---------------------------------------
 
 template <class O>
@@ -31,14 +29,14 @@ std::vector<bool> TypedPrefs<O>::GetBoolArray(std::string_view key) {
     }
     Initialize();
     int count = ConvertBytesToInt32(*bytes);
-    if (count < 0) {
+    // A count below zero, or above the bits the block holds, is damage: taken at its word, a
+    // nine-byte entry would ask for two billion booleans. Extra bits are cut off.
+    if (count < 0 || static_cast<size_t>(count) > (bytes->size() - 5) * 8) {
         Corrupt(key);
         return {};
     }
-    // Cut or extended to the count; bits beyond the stored ones read as false.
     std::vector<bool> result(static_cast<size_t>(count));
-    size_t stored = std::min(result.size(), (bytes->size() - 5) * 8);
-    for (size_t i = 0; i < stored; ++i) result[i] = ((*bytes)[5 + i / 8] >> (i % 8)) & 1;
+    for (size_t i = 0; i < result.size(); ++i) result[i] = ((*bytes)[5 + i / 8] >> (i % 8)) & 1;
     return result;
 }
 

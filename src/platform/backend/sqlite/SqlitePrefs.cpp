@@ -1,6 +1,7 @@
 #include "platform/backend/sqlite/SqlitePrefs.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -30,8 +31,19 @@ std::string Env(const char* name) {
     return v ? v : "";
 }
 
-// Codes that mean the bytes on disk are not a sound database (as opposed to a lock or I/O trouble).
-bool IsDamage(int rc) { return (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT; }
+// Failures that come from the machine (locks, I/O, permissions, memory) rather than from the
+// bytes in the file. Anything else a read of the file reports (not a database, malformed, an
+// unsupported format) means the bytes are damaged.
+bool IsTrouble(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_BUSY: case SQLITE_LOCKED: case SQLITE_NOMEM: case SQLITE_IOERR: case SQLITE_CANTOPEN:
+    case SQLITE_PERM: case SQLITE_FULL: case SQLITE_READONLY: case SQLITE_INTERRUPT: case SQLITE_PROTOCOL:
+    case SQLITE_AUTH:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // SQLite takes a null pointer as SQL NULL, so empty texts need a real address.
 const char* TextPtr(std::string_view s) { return s.data() ? s.data() : ""; }
@@ -45,7 +57,10 @@ std::string Timestamp() {
     return text;
 }
 
-// Renames from to to when to exists, never replacing anything already there.
+// The file and the journal files SQLite keeps beside it.
+constexpr const char* kCompanions[] = {"", "-wal", "-shm", "-journal"};
+
+// Moves from to to if from exists (the caller picks a name that is free).
 void RenameIfPresent(const fs::path& from, const fs::path& to) {
     std::error_code ec;
     if (!fs::exists(from, ec)) return;
@@ -131,7 +146,7 @@ SqlitePrefs::Verdict SqlitePrefs::Inspect(std::string& reason) {
         }
         sqlite3_finalize(st);
         if (rc == SQLITE_DONE) return true;
-        if (!IsDamage(rc)) Fail("cannot read");
+        if (IsTrouble(rc)) Fail("cannot read");
         reason = sqlite3_errmsg(db_);
         return false;
     };
@@ -149,11 +164,18 @@ SqlitePrefs::Verdict SqlitePrefs::Inspect(std::string& reason) {
         !query("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", schema))
         return Verdict::Broken;
     // An empty database (a new file, or a kill before the schema was committed) is simply set up.
-    if (objects == "0" && appId == "0" && version == "0") return Verdict::Empty;
-    if (appId != std::to_string(kApplicationId)) reason = "not a pairlink preference store";
+    Verdict verdict = Verdict::Broken;
+    if (objects == "0" && appId == "0" && version == "0") verdict = Verdict::Empty;
+    else if (appId != std::to_string(kApplicationId)) reason = "not a pairlink preference store";
     else if (version != std::to_string(kSchemaVersion)) reason = "unknown schema version " + version;
     else if (schema != kCreateTable) reason = "unexpected table layout";
-    else return Verdict::Sound;
+    else verdict = Verdict::Sound;
+    if (verdict == Verdict::Broken) return verdict;
+    // A file that reads well may still refuse writes: its header can mark it for a newer
+    // SQLite, which would turn every later write into a failure.
+    if (sqlite3_db_readonly(db_, "main") == 0) return verdict;
+    if (access(path_.c_str(), W_OK) != 0) Fail("cannot write");
+    reason = "the file format allows only reading";
     return Verdict::Broken;
 }
 
@@ -204,13 +226,16 @@ void SqlitePrefs::Close() {
 void SqlitePrefs::MoveAside(const std::string& reason) {
     std::string base = path_.string() + ".corrupt-" + Timestamp();
     std::string aside = base;
-    std::error_code ec;
-    for (int n = 2; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec); ++n) aside = base + "-" + std::to_string(n);
-    // The journal files travel with the file: a stale log must never be replayed into the fresh store.
-    RenameIfPresent(path_.string() + "-wal", aside + "-wal");
-    RenameIfPresent(path_.string() + "-shm", aside + "-shm");
-    RenameIfPresent(path_.string() + "-journal", aside + "-journal");
-    RenameIfPresent(path_, aside);
+    auto taken = [](const std::string& name) {
+        std::error_code ec;
+        for (const char* suffix : kCompanions)
+            if (fs::exists(name + suffix, ec)) return true;
+        return false;
+    };
+    for (int n = 2; taken(aside); ++n) aside = base + "-" + std::to_string(n);
+    // The journal files travel with the file (the file itself last): a stale log must never
+    // be replayed into the fresh store.
+    for (int i = 3; i >= 0; --i) RenameIfPresent(path_.string() + kCompanions[i], aside + kCompanions[i]);
     Log::Error("Preference store " + path_.string() + " is damaged (" + reason + "); moved it to " + aside +
                " and started a fresh store");
 }
