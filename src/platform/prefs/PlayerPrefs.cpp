@@ -40,8 +40,8 @@ void PlayerPrefs::SetString(std::string_view key, std::string_view v) {
 }
 void PlayerPrefs::SetStringChecked(std::string_view key, std::string_view v) { Store().SetString(key, v); }
 bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
-void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
-void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
+void PlayerPrefs::DeleteKey(std::string_view key) { Guarded(key, [&] { Store().DeleteKey(key); }); }
+void PlayerPrefs::DeleteAll() { Guarded("every key", [&] { Store().DeleteAll(); }); }
 void PlayerPrefs::Save() { Store().Flush(); }
 
 }  // namespace pl
