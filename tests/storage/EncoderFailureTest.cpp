@@ -3,8 +3,6 @@
 #include <functional>
 
 #include "PrefsFixture.h"
-#include "storage/SaveLevel.h"
-#include "storage/ValueStoreX.h"
 
 namespace {
 using pl::Color;
@@ -14,7 +12,6 @@ using pl::Vec3;
 
 template <class E>
 class EncoderFailure : public PrefsFixture {};
-using Encoders = ::testing::Types<SaveLevel, ValueStoreX>;
 TYPED_TEST_SUITE(EncoderFailure, Encoders);
 
 TYPED_TEST(EncoderFailure, RefusedEntriesLogOneLineAndReadAsEmpty) {
@@ -135,15 +132,20 @@ TYPED_TEST(EncoderFailure, OnlyAStoredOneIsTrue) {
     EXPECT_TRUE(E::GetBool("k", false));
 }
 
-TYPED_TEST(EncoderFailure, BoolCountsCutAndExtendTheStoredBits) {
+TYPED_TEST(EncoderFailure, BoolCountsCutTheStoredBitsButNeverOutrunThem) {
     using E = TypeParam;
     PlayerPrefs::SetString("k", "AgIAAAAH");  // count 2, bits 111
     EXPECT_EQ(E::GetBoolArray("k"), (std::vector<bool>{true, true}));
-    PlayerPrefs::SetString("k", "AgoAAAAH");  // count 10, one byte of bits
-    EXPECT_EQ(E::GetBoolArray("k"), (std::vector<bool>{1, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
-    PlayerPrefs::SetString("k", "AgMAAAA=");  // count 3, no bit bytes at all
-    EXPECT_EQ(E::GetBoolArray("k"), (std::vector<bool>{false, false, false}));
+    PlayerPrefs::SetString("k", "AggAAAD/AQ==");  // count 8, a second byte of bits
+    EXPECT_EQ(E::GetBoolArray("k"), std::vector<bool>(8, true));
     EXPECT_TRUE(pl::Log::Lines().empty());
+    // Claims that the stored bytes cannot back; the last asks for two billion booleans.
+    for (const char* text : {"AgkAAAD/", "AgMAAAA=", "Av///38="}) {
+        PlayerPrefs::SetString("k", text);
+        pl::Log::Clear();
+        EXPECT_TRUE(E::GetBoolArray("k").empty()) << text;
+        EXPECT_EQ(this->LogLines(), std::vector<std::string>{"error: Corrupt preference file for k"}) << text;
+    }
 }
 
 TYPED_TEST(EncoderFailure, RefusedStringArraysLeaveTheEarlierEntry) {

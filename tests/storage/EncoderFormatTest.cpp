@@ -6,8 +6,6 @@
 #include <functional>
 
 #include "PrefsFixture.h"
-#include "storage/SaveLevel.h"
-#include "storage/ValueStoreX.h"
 
 namespace {
 using pl::Color;
@@ -17,10 +15,9 @@ using pl::Vec3;
 
 template <class E>
 class EncoderFormat : public PrefsFixture {};
-using Encoders = ::testing::Types<SaveLevel, ValueStoreX>;
 TYPED_TEST_SUITE(EncoderFormat, Encoders);
 
-TYPED_TEST(EncoderFormat, StoresTheDocumentedText) {
+TYPED_TEST(EncoderFormat, StoresEachKindInItsPackedForm) {
     using E = TypeParam;
     struct Case {
         const char* what;

@@ -10,6 +10,8 @@
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "storage/Quaternion.h"
+#include "storage/SaveLevel.h"
+#include "storage/ValueStoreX.h"
 
 namespace pl {
 inline void PrintTo(const Vec2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
@@ -21,6 +23,9 @@ inline void PrintTo(const Color& c, std::ostream* os) {
     *os << "(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")";
 }
 }  // namespace pl
+
+// The two encoder classes, for tests that run against each.
+using Encoders = ::testing::Types<SaveLevel, ValueStoreX>;
 
 // Each test starts with an empty memory store and an empty log.
 class PrefsFixture : public ::testing::Test {

@@ -13,7 +13,10 @@
 #include <random>
 #include <set>
 
+#include "TestDir.h"
 #include "platform/core/Log.h"
+#include "platform/prefs/MemoryPrefs.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -54,11 +57,7 @@ private:
 class SqlitePrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::path(::testing::TempDir()) /
-               ("pl_sqlite_" + std::to_string(getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = FreshTestDir("pl_sqlite_");
         file_ = dir_ / "prefs.sqlite";
         Log::Clear();
     }
@@ -201,6 +200,16 @@ INSTANTIATE_TEST_SUITE_P(
                    for (size_t i = real.size() / 3; i < real.size() / 3 + 3000; ++i) real[i] = static_cast<char>(i * 7);
                    return real;
                }},
+        Damage{"HeaderAllowsOnlyReading",  // every later write would fail
+               [](std::string real) {
+                   real[18] = 3;
+                   return real;
+               }},
+        Damage{"UnsupportedSchemaFormat",
+               [](std::string real) {
+                   real[47] = 9;
+                   return real;
+               }},
         Damage{"ForeignTables",
                [](std::string) {
                    return ForeignDatabase(fs::path(::testing::TempDir()) / "pl_foreign.db",
@@ -276,32 +285,62 @@ TEST_F(SqlitePrefsTest, AFileThatCannotBeOpenedIsRefusedNotMovedAside) {
     EXPECT_TRUE(Aside().empty());
 }
 
-// A full disk: the write throws with SQLite's message and the earlier value stays.
+// Files may grow no further than `bytes` while this lives: writes past it fail as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        handler_ = signal(SIGXFSZ, SIG_IGN);  // let write() fail with EFBIG instead
+        rlimit small = old_;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit old_{};
+    sighandler_t handler_;
+};
+
 TEST_F(SqlitePrefsTest, AFailedWriteThrowsAndKeepsTheEarlierValue) {
     SqlitePrefs s(file_);
     s.SetString("LevelStars", "AQEAAAA=");
     s.SetInt("ClassicEasyReach", 2);
-
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    auto oldHandler = signal(SIGXFSZ, SIG_IGN);  // let write() fail with EFBIG instead
-    rlimit small = old;
-    small.rlim_cur = 64 * 1024;
-    setrlimit(RLIMIT_FSIZE, &small);
     std::string error;
-    try {
-        s.SetString("LevelStars", std::string(1 << 20, 'x'));
-    } catch (const pl::PrefsError& e) {
-        error = e.what();
+    {
+        FileSizeLimit full(64 * 1024);
+        try {
+            s.SetString("LevelStars", std::string(1 << 20, 'x'));
+        } catch (const pl::PrefsError& e) {
+            error = e.what();
+        }
     }
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, oldHandler);
-
     EXPECT_EQ(error, "disk I/O error");
     EXPECT_EQ(s.GetString("LevelStars"), "AQEAAAA=");
     s.SetInt("ClassicEasyReach", 3);
     EXPECT_EQ(SqlitePrefs(file_).GetInt("ClassicEasyReach"), 3);
     EXPECT_EQ(SqlitePrefs(file_).GetString("LevelStars"), "AQEAAAA=");
+}
+
+// The game deletes through the facade (the reset button); a failure there must not escape
+// into the frame loop.
+TEST_F(SqlitePrefsTest, AFailedDeleteThroughTheFacadeIsLoggedNotThrown) {
+    pl::PlayerPrefs::Install(std::make_unique<SqlitePrefs>(file_));
+    for (int i = 0; i < 60; ++i) pl::PlayerPrefs::SetString("Level" + std::to_string(i), std::string(300, 'a'));
+    {
+        FileSizeLimit full(fs::file_size(file_.string() + "-wal"));
+        EXPECT_NO_THROW(pl::PlayerPrefs::DeleteAll());
+        EXPECT_NO_THROW(pl::PlayerPrefs::DeleteKey("Level7"));
+    }
+    EXPECT_TRUE(Log::Contains("Preference write failed for every key: disk I/O error"));
+    EXPECT_TRUE(Log::Contains("Preference write failed for Level7: disk I/O error"));
+    EXPECT_TRUE(pl::PlayerPrefs::HasKey("Level7"));
+    pl::PlayerPrefs::DeleteAll();
+    EXPECT_FALSE(pl::PlayerPrefs::HasKey("Level7"));
+    pl::PlayerPrefs::Install(std::make_unique<pl::MemoryPrefs>());
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // What every preference store promises, run against the memory store and the SQLite store.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <bit>
 #include <cfloat>
 #include <climits>
@@ -11,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "TestDir.h"
 #include "platform/backend/sqlite/SqlitePrefs.h"
 #include "platform/prefs/MemoryPrefs.h"
 
@@ -28,11 +27,7 @@ void PrintTo(const StoreKind& k, std::ostream* os) { *os << k.name; }
 class StoreContract : public ::testing::TestWithParam<StoreKind> {
 protected:
     void SetUp() override {
-        dir_ = fs::path(::testing::TempDir()) /
-               ("pl_contract_" + std::to_string(getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = FreshTestDir("pl_contract_");
         store_ = GetParam().make(dir_);
     }
     void TearDown() override {
