@@ -59,8 +59,8 @@ void StarBar(pl::GameObject* hud) {
 }
 
 pl::GameObject* ComboWidget(pl::GameObject* hud) {
-    auto* obj = kit::Group(hud, "Combo", {-840, kBottom});
-    auto* ring = kit::Picture(obj, "ComboRing", "ui/ring", {150, 150}, {}, kit::kAccent);
+    auto* obj = kit::Group(hud, "Combo", {-840, kBottom + 8});
+    auto* ring = kit::Picture(obj, "ComboRing", "ui/ring", {140, 140}, {}, kit::kAccent);
     ring->fillMethod = pl::Image::FillMethod::Radial360;
     auto* number = kit::Label(obj, "ComboText", "0", 64, {130, 76}, {0, 4});
     number->bold = true;

@@ -22,7 +22,7 @@ namespace {
 using kit::Call;
 
 constexpr pl::Vec2 kCard{1000, 720};
-constexpr float kRowY = -230;  // the row of round buttons at the bottom of a card
+constexpr float kRowY = -175;  // the row of round buttons at the bottom of a card
 
 pl::Text* Message(pl::GameObject* card, const std::string& name, const std::string& text, float y = 60) {
     return kit::Label(card, name, text, 50, {kCard.x - 120, 140}, {0, y});
@@ -52,7 +52,7 @@ pl::GameObject* StartPanel(pl::GameObject* canvas, MenuManager* menu) {
 
 pl::GameObject* PausePanel(pl::GameObject* canvas, MenuManager* menu) {
     auto m = kit::MakeModal(canvas, "GUI_Pause", "Paused", kCard);
-    kit::TextButton(m.card, "ResumeButton", "Resume", {480, 160}, {0, 90}, Call(menu, &MenuManager::Pause));
+    kit::TextButton(m.card, "ResumeButton", "Resume", {480, 160}, {0, 80}, Call(menu, &MenuManager::Pause));
     const float xs[] = {-330, -110, 110, 330};
     kit::IconButton(m.card, "HomeButton", "ui/icon_home", {150, 150}, {xs[0], kRowY}, Call(menu, &MenuManager::Home), "Home");
     kit::IconButton(m.card, "RestartButton", "ui/icon_restart", {150, 150}, {xs[1], kRowY}, Call(menu, &MenuManager::Restart), "Restart");
@@ -72,9 +72,9 @@ pl::GameObject* SuccessPanel(pl::GameObject* canvas, MenuManager* menu) {
     pl::Ref<pl::Image>* slots[] = {&success->Star1, &success->Star2, &success->Star3};
     for (int i = 0; i < 3; ++i) {
         float x = -200.f + 200.f * static_cast<float>(i);
-        *slots[i] = kit::Picture(m.card, "Star" + std::to_string(i + 1), "ui/star_on", {170, 170}, {x, i == 1 ? 110.f : 80.f});
+        *slots[i] = kit::Picture(m.card, "Star" + std::to_string(i + 1), "ui/star_on", {170, 170}, {x, i == 1 ? 125.f : 100.f});
     }
-    auto* note = kit::Group(m.card, "RewardNote", {0, -60});
+    auto* note = kit::Group(m.card, "RewardNote", {0, -30});
     auto* group = note->AddComponent<pl::CanvasGroup>();
     group->alpha = 0;  // shown for three stars
     kit::Label(note, "RewardText", "Three stars: +1 swap!", 44, {kCard.x - 120, 60}, {}, kit::kAccent)->bold = true;
@@ -94,7 +94,7 @@ pl::GameObject* EndPanel(pl::GameObject* canvas, MenuManager* menu, const char* 
 pl::GameObject* CantLinkPanel(pl::GameObject* canvas, MenuManager* menu, GUI_UI* hud) {
     auto m = kit::MakeModal(canvas, "GUI_CantLinkItems", "No Pairs Left", kCard);
     Message(m.card, "MessageText", "No two tiles can be linked.\nShuffle the board?", 110);
-    kit::Label(m.card, "SwapsLeftLabel", "Swaps left", 40, {400, 50}, {0, -10}, kit::kInkSoft)->bold = true;
+    kit::Label(m.card, "SwapsLeftLabel", "Swaps left", 40, {400, 50}, {0, -5}, kit::kInkSoft)->bold = true;
     auto* left = kit::Label(m.card, "SwapsLeftText", "0", 72, {300, 84}, {0, -75}, kit::kAccent);
     left->bold = true;
     menu->swapCantLinkUI = left;
@@ -129,6 +129,9 @@ pl::GameObject* LoadingOverlay(pl::GameObject* canvas) {
 
 MenuManager* BuildPlayScreens(pl::Scene& scene) {
     auto* menu = scene.CreateObject("MenuManager")->AddComponent<MenuManager>();
+    // The same calm backdrop as the home screen, behind the board.
+    kit::Picture(kit::MakeCanvas(scene, "BackgroundCanvas", kBackgroundSortingOrder), "Background", "ui/bg",
+                 {1920, 1080}, {});
     GUI_UI* hud = BuildHud(kit::MakeCanvas(scene, "HudCanvas", kHudSortingOrder));
     menu->GUI_UI = hud->gameObject();
     if (auto* pause = hud->gameObject()->Find("PauseButton"))

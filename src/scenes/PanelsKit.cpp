@@ -79,7 +79,7 @@ pl::Button* IconButton(pl::GameObject* parent, const std::string& name, const st
     float side = std::min(size.x, size.y) * 0.62f;
     Picture(btn->gameObject(), "Icon", icon, {side, side}, {0, 4});
     if (!caption.empty()) {
-        auto* t = Label(btn->gameObject(), "Caption", caption, 34, {size.x + 80, 44}, {0, -size.y / 2 - 30}, kInk);
+        auto* t = Label(btn->gameObject(), "Caption", caption, 34, {size.x + 20, 44}, {0, -size.y / 2 - 30}, kInk);
         t->bold = true;
     }
     return btn;
@@ -94,7 +94,8 @@ Modal MakeModal(pl::GameObject* parent, const std::string& name, const std::stri
     m.card = Picture(m.root, "Card", "ui/panel", cardSize, {}, pl::Color::white(), true)->gameObject();
     m.card->GetComponent<pl::Image>()->raycastTarget = true;
     if (!title.empty()) {
-        auto* t = Label(m.card, "Title", title, 76, {cardSize.x - 80, 96}, {0, cardSize.y / 2 - 90});
+        // Narrow enough to leave the card's top corners to a close button.
+        auto* t = Label(m.card, "Title", title, 76, {cardSize.x - 300, 96}, {0, cardSize.y / 2 - 90});
         t->bold = true;
     }
     return m;

@@ -50,6 +50,42 @@ protected:
         }
     }
 
+    static bool Within(const pl::GameObject* o, const pl::GameObject* ancestor) {
+        for (; o; o = o->parent())
+            if (o == ancestor) return true;
+        return false;
+    }
+
+    // Inside a panel's card, every control and text sits within the card and clear of the others.
+    void ExpectTidy(const char* panelName) {
+        SCOPED_TRACE(panelName);
+        pl::GameObject* card = runner.Find(panelName)->Find("Card");
+        ASSERT_TRUE(card);
+        auto* cardWidget = card->GetComponent<pl::Widget>();
+        std::vector<pl::Widget*> items;
+        for (auto* w : card->GetComponentsInChildren<pl::Widget>()) {
+            if (w == cardWidget || w->GroupAlpha() == 0) continue;
+            auto* t = dynamic_cast<pl::Text*>(w);
+            if (w->GetComponent<pl::Button>() || (t && !t->text.empty())) items.push_back(w);
+        }
+        auto inside = [](pl::Widget* w, pl::Widget* box) {
+            pl::Vec2 lo = w->WorldMin(), hi = w->WorldMax(), blo = box->WorldMin(), bhi = box->WorldMax();
+            return lo.x >= blo.x && lo.y >= blo.y && hi.x <= bhi.x && hi.y <= bhi.y;
+        };
+        auto overlap = [](pl::Widget* a, pl::Widget* b) {
+            pl::Vec2 alo = a->WorldMin(), ahi = a->WorldMax(), blo = b->WorldMin(), bhi = b->WorldMax();
+            return alo.x < bhi.x && blo.x < ahi.x && alo.y < bhi.y && blo.y < ahi.y;
+        };
+        for (size_t i = 0; i < items.size(); ++i) {
+            EXPECT_TRUE(inside(items[i], cardWidget)) << items[i]->gameObject()->name << " leaves the card";
+            for (size_t j = i + 1; j < items.size(); ++j) {
+                if (Within(items[j]->gameObject(), items[i]->gameObject())) continue;  // a button's own caption
+                EXPECT_FALSE(overlap(items[i], items[j]))
+                    << items[i]->gameObject()->name << " overlaps " << items[j]->gameObject()->name;
+            }
+        }
+    }
+
     pl::HeadlessRunner runner{9};
 };
 
@@ -59,6 +95,7 @@ TEST_F(LayoutTest, HomeScreenAndItsMenus) {
     for (const char* menu : {"Classic", "Arcade", "Loading"}) {
         runner.Find(menu, true)->SetActive(true);
         ExpectUsable(menu);
+        ExpectTidy(menu);
         runner.Find(menu)->SetActive(false);
     }
 }
@@ -74,6 +111,7 @@ TEST_F(LayoutTest, HudAndEveryPanelOfThePlayScene) {
         bool was = p->activeSelf();
         p->SetActive(true);
         ExpectUsable(panel);
+        ExpectTidy(panel);
         // While a panel is open nothing of the HUD takes a tap.
         pl::Widget* hint = runner.Find("HintButton")->GetComponent<pl::Widget>();
         EXPECT_EQ(pl::ui::EventSystem::ButtonAt(runner.scene(), hint->WorldCenter()), nullptr) << panel;
