@@ -12,7 +12,7 @@ namespace {
 
 class HudTest : public testing::PlayFixture {
 protected:
-    GUI_UI& hud() { return *runner.scene().FindObjectOfType<GUI_UI>(); }
+    GUI_UI& hud() { return *runner.scene().FindObjectOfType<GUI_UI>(true); }  // hidden once the game is lost
     bool Warning() { return sound().timerOutSource->isPlaying(); }
     float BarScale() { return runner.Find("TimerBar")->localScale().x; }
 };
