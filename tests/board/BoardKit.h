@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "ListenerProbe.h"
 #include "TestClips.h"
 #include "board/BoardGeometry.h"
 #include "board/HandleGameplay.h"
 #include "board/KuvoItem.h"
 #include "game/GameManager.h"
-#include "game/IListener.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/backend/headless/HeadlessRunner.h"
@@ -29,22 +29,6 @@ inline BoardDrawing Draw(const std::string& text) {
     EXPECT_TRUE(load.drawing) << load.error;
     return load.drawing ? *load.drawing : BoardDrawing{};
 }
-
-// Records every notification it hears, and the score when the level is cleared.
-class ListenerProbe : public pl::Component, public IListener {
-public:
-    std::vector<std::string> calls;
-    int scoreAtSuccess = -1;
-    void IPlay() override { calls.push_back("IPlay"); }
-    void ISuccess() override {
-        calls.push_back("ISuccess");
-        if (scoreAtSuccess < 0) scoreAtSuccess = GameManager::Instance->Score;
-    }
-    void IPause() override { calls.push_back("IPause"); }
-    void IUnPause() override { calls.push_back("IUnPause"); }
-    void IGameOver() override { calls.push_back("IGameOver"); }
-    int Count(const std::string& name) const { return static_cast<int>(std::count(calls.begin(), calls.end(), name)); }
-};
 
 // A started board that shows the drawing; play has been pressed.
 class DrawnBoard {
