@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "platform/audio/AudioClip.h"
+#include "board/BoardGeometry.h"
+#include "board/HandleGameplay.h"
 #include "platform/backend/desktop/ScriptPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -60,6 +62,14 @@ void RegisterGameScenes(pl::Engine& engine) {
 #endif
 }
 
-void InstallCellLocator() {}
+void InstallCellLocator() {
+    pl::ScriptPlayer::SetCellLocator([](int row, int column) -> std::optional<pl::Vec2> {
+        const HandleGameplay* board = HandleGameplay::Instance.get();
+        if (!board) return std::nullopt;
+        BoardGeometry geometry(*board);
+        if (!geometry.OnBoard({row, column})) return std::nullopt;
+        return geometry.World({row, column});
+    });
+}
 
 }  // namespace pairlink

@@ -6,7 +6,7 @@ namespace pairlink::test {
 
 std::string ScreenshotDir() { return PAIRLINK_SCREENSHOT_DIR; }
 
-void WindowTest::Open(const std::function<void(pl::Scene&)>& build, int width, int height) {
+void WindowTest::OpenWindow(int width, int height) {
     pl::DesktopRunner::Options options;
     options.window.width = width;
     options.window.height = height;
@@ -14,6 +14,11 @@ void WindowTest::Open(const std::function<void(pl::Scene&)>& build, int width, i
     options.audio = false;
     runner = std::make_unique<pl::DesktopRunner>(options);
     ASSERT_TRUE(runner->ok()) << "no window: run under xvfb-run";
+}
+
+void WindowTest::Open(const std::function<void(pl::Scene&)>& build, int width, int height) {
+    OpenWindow(width, height);
+    if (HasFatalFailure()) return;
     runner->engine().AddScene("test", build);
     runner->engine().LoadScene(0);
     Step(2);

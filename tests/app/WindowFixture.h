@@ -17,6 +17,9 @@ class WindowTest : public ::testing::Test {
 protected:
     std::unique_ptr<pl::DesktopRunner> runner;
 
+    // A window with an engine whose build list is still empty.
+    void OpenWindow(int width = 1280, int height = 720);
+    // A window showing the one scene `build` makes.
     void Open(const std::function<void(pl::Scene&)>& build, int width = 1280, int height = 720);
     void Step(int frames = 1);
     // Saves the frame as screenshots/<test>_<name>.png and reads it back.
