@@ -3,6 +3,8 @@
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 
 namespace {
 using namespace pl;
@@ -51,6 +53,23 @@ TEST_F(SceneLoad, LoadByBuildPositionReloadsTheActiveScene) {
     EXPECT_EQ(destroyed, 2);
     EXPECT_NE(runner.Find("board"), nullptr);
     EXPECT_EQ(runner.scene().buildIndex(), 1);
+}
+
+TEST_F(SceneLoad, LoadAskedForByAButtonFinishesOnTheFollowingFrame) {
+    runner.Load("Home");
+    std::shared_ptr<LoadOperation> op;
+    auto* canvas = runner.scene().CreateObject("canvas");
+    canvas->SetLocalScale({0.01f, 0.01f, 1});
+    auto* go = runner.scene().CreateObject("go", canvas);
+    go->AddComponent<Image>()->size = {200, 200};
+    go->AddComponent<Button>()->AddListener([&] { op = runner.engine().LoadSceneAsync("play"); });
+    runner.TapObject("go");
+    ASSERT_TRUE(op);
+    EXPECT_FALSE(op->isDone);  // this frame still draws the scene that asked
+    EXPECT_EQ(runner.scene().name(), "Home");
+    runner.Step();
+    EXPECT_TRUE(op->isDone);
+    EXPECT_EQ(runner.scene().name(), "play");
 }
 
 TEST_F(SceneLoad, UnknownSceneIsRefusedWithALogLine) {
