@@ -1,6 +1,7 @@
 #include "app/GameSetup.h"
 
 #include <memory>
+#include <string>
 
 #include "platform/audio/AudioClip.h"
 #include "board/BoardGeometry.h"
@@ -51,6 +52,12 @@ void InstallClipProvider() {
         if (clip->samples.empty()) return nullptr;
         return clip;
     });
+#endif
+}
+
+void PrewarmClips() {
+#if PAIRLINK_HAVE_SYNTH
+    for (const std::string& name : pl::synth::ClipNames()) pl::AudioClip::Get(name);
 #endif
 }
 

@@ -12,6 +12,9 @@ namespace pairlink {
 void InstallPrefs();
 // The game's sounds by name, synthesised on first use.
 void InstallClipProvider();
+// Synthesises every sound now (about half a second, mostly the music), so that no scene
+// stalls when it first plays one.
+void PrewarmClips();
 // The scenes in build order; scene 0 is the first one shown.
 void RegisterGameScenes(pl::Engine& engine);
 // Lets scripts tap board cells by row and column.

@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
     pl::Log::SetEcho(true);
     pairlink::InstallPrefs();
     pairlink::InstallClipProvider();
+    if (args->audio) pairlink::PrewarmClips();
     pairlink::InstallCellLocator();
     if (args->seed) pl::Random::Seed(*args->seed);
     else pl::Random::SeedFromEntropy();

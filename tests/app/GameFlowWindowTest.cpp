@@ -11,6 +11,7 @@
 #include "board/HandleGameplay.h"
 #include "platform/backend/desktop/Script.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -133,6 +134,29 @@ TEST_F(GameFlow, HomeToClassicEasyToOneLinkToPause) {
     EXPECT_GT(orange.r, 200);
     EXPECT_LT(orange.b, 130);
     EXPECT_GT(orange.r - orange.b, 100);
+}
+
+// Every scene of the build list, shown for a second: something is drawn, and every picture
+// it names is in the atlases.
+TEST_F(GameFlow, EverySceneOfTheBuildListIsDrawnWithItsPictures) {
+    pl::PlayerPrefs::Install(nullptr);
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    RegisterGameScenes(runner->engine());
+    const int count = runner->engine().sceneCountInBuildSettings();
+    ASSERT_GT(count, 0);
+    for (int i = 0; i < count; ++i) {
+        const std::string name = runner->engine().SceneName(i);
+        SCOPED_TRACE(name);
+        pl::Log::Clear();
+        runner->engine().LoadScene(i);
+        Step(30);
+        if (runner->engine().activeScene()->buildIndex() != i) continue;  // it moved on by itself
+        const std::string path = Path("scene_" + name);
+        ASSERT_TRUE(runner->SaveScreenshot(path));
+        EXPECT_GT(ScreenshotImage::Load(path).Spread(), 5) << "nothing is drawn";
+        for (auto& line : pl::Log::Lines()) EXPECT_EQ(line.text.find("not in the texture atlases"), std::string::npos) << line.text;
+    }
 }
 
 }  // namespace
