@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardKit.h"
+#include "PresetBoard.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "screens/MenuManager.h"
@@ -83,6 +84,31 @@ TEST(Pick, APanelOverTheBoardBlocksTaps) {
     dimmer->gameObject()->SetActive(false);
     b.Tap(0, 0);
     EXPECT_TRUE(b.board().startItem);
+}
+
+}  // namespace
+}  // namespace pairlink::testing
+
+namespace pairlink::testing {
+namespace {
+
+// Taps reach the tiles while they show up, before the board has measured its cell pitch:
+// neighbours still link, and nothing else is counted in cells of no size.
+TEST(Pick, BeforeThePitchIsMeasured) {
+    PresetBoard p(Preset(HandleGameplay::MatrixSize::Small));
+    HandleGameplay& board = p.board();
+    ASSERT_EQ(board.distance2items, 0.f);
+    auto tap = [&](int index) { p.runner.TapWorld(board.kuvoItems[static_cast<size_t>(index)]->gameObject()->position().xy()); };
+    board.kuvoItems[0]->ID = board.kuvoItems[1]->ID = 900;
+    tap(0);
+    tap(1);
+    EXPECT_EQ(board.numberLine, 1);
+    EXPECT_EQ(board.kuvoItems.size(), 82u);
+    board.kuvoItems[10]->ID = board.kuvoItems[60]->ID = 901;
+    tap(10);
+    tap(60);
+    EXPECT_EQ(board.kuvoItems.size(), 82u);
+    EXPECT_FALSE(board.startItem);
 }
 
 }  // namespace
