@@ -3,6 +3,7 @@
 // With --script the game plays the script's timed taps, keys and screenshots frame by
 // frame at a fixed frame time and exits with 0 when every step acted.
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -123,6 +124,9 @@ int main(int argc, char** argv) {
     }
     options.audio = args->audio;
     pl::DesktopRunner runner(options);
+    // Ctrl+C or a polite kill closes the window as its close button would.
+    std::signal(SIGINT, [](int) { pl::DesktopRunner::RequestStop(); });
+    std::signal(SIGTERM, [](int) { pl::DesktopRunner::RequestStop(); });
     if (!runner.ok()) {
         std::fprintf(stderr, "pairlink: the window or its OpenGL ES 2 context could not be created; see the log above\n");
         return 1;

@@ -40,8 +40,6 @@ struct GameFlow : WindowTest {
     pl::GameObject* Active(const char* name) { return runner->engine().activeScene()->FindObject(name); }
 };
 
-// The tile's face just below its top edge: warm and light, unlike anything behind the board.
-bool LooksLikeTileFace(ScreenshotImage::Rgb p) { return p.r > 200 && p.g > 180 && p.b > 140 && p.r >= p.b; }
 
 TEST_F(GameFlow, HomeToClassicEasyToOneLinkToPause) {
     pl::PlayerPrefs::Install(nullptr);  // never the player's own progress

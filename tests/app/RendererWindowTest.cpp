@@ -66,8 +66,6 @@ void BuildBoard(pl::Scene& s) {
         }
 }
 
-// The tile's face just below its top edge: warm and light, unlike the backdrop.
-bool LooksLikeTileFace(ScreenshotImage::Rgb p) { return p.r > 200 && p.g > 180 && p.b > 140 && p.r >= p.b; }
 
 TEST_F(WindowTest, EveryTileOfALargeBoardIsDrawnInItsCell) {
     Open(BuildBoard);

@@ -29,4 +29,7 @@ struct ScreenshotImage {
 
 inline int Brightness(ScreenshotImage::Rgb c) { return (c.r * 299 + c.g * 587 + c.b * 114) / 1000; }
 
+// A tile's face just below its top edge: warm and light, unlike anything drawn behind a board.
+inline bool LooksLikeTileFace(ScreenshotImage::Rgb p) { return p.r > 200 && p.g > 180 && p.b > 140 && p.r >= p.b; }
+
 }  // namespace pairlink::test

@@ -1,6 +1,8 @@
 #include "platform/backend/desktop/DesktopRunner.h"
 
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <thread>
 
 #include "platform/backend/desktop/AlAudioOutput.h"
@@ -18,6 +20,11 @@
 #include "platform/ui/KeyboardNavigator.h"
 
 namespace pl {
+namespace {
+volatile std::sig_atomic_t stopRequested = 0;
+}
+
+void DesktopRunner::RequestStop() { stopRequested = 1; }
 
 DesktopRunner::DesktopRunner(const Options& options) {
     window_ = std::make_unique<GlfwWindow>(options.window);
@@ -74,9 +81,11 @@ void DesktopRunner::Frame(float delta, const std::function<void()>& beforeTick, 
 
 int DesktopRunner::Run() {
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    const auto start = Clock::now();
+    auto last = start;
     auto next = last;
-    while (!window_->ShouldClose() && !engine_->quitRequested()) {
+    long frames = 0;
+    while (!window_->ShouldClose() && !engine_->quitRequested() && !stopRequested) {
         // Minimised: no game time passes and nothing is drawn.
         if (window_->Iconified()) {
             window_->WaitEvents(0.25);
@@ -89,18 +98,23 @@ int DesktopRunner::Run() {
         const float delta = std::chrono::duration<float>(now - last).count();
         last = now;
         Frame(delta);
+        ++frames;
         next += period;
         const auto after = Clock::now();
         if (next < after - period) next = after;  // fell behind: don't race to catch up
         std::this_thread::sleep_until(next);
     }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    char line[96];
+    std::snprintf(line, sizeof line, "%ld frames in %.1f s (%.1f per second)", frames, seconds, seconds > 0 ? frames / seconds : 0);
+    Log::Info(line);
     return 0;
 }
 
 int DesktopRunner::RunScript(const Script& script, float fixedDelta) {
     ScriptPlayer player(script);
     double now = 0;
-    while (!player.quit() && !player.finished() && !window_->ShouldClose() && !engine_->quitRequested()) {
+    while (!player.quit() && !player.finished() && !window_->ShouldClose() && !engine_->quitRequested() && !stopRequested) {
         Frame(
             fixedDelta, [&] { player.BeforeFrame(now); },
             [&] {

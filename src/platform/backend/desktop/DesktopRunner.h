@@ -43,6 +43,9 @@ public:
     // One frame: input, the engine's tick (skipped when delta is negative), sound, drawing.
     void Frame(float delta, const std::function<void()>& beforeTick = {}, const std::function<void()>& afterDraw = {});
 
+    // Ends Run or RunScript after the current frame; safe to call from a signal handler.
+    static void RequestStop();
+
     bool SaveScreenshot(const std::string& path);
     // Called with each screenshot path a script took (tests read the scene at that moment).
     std::function<void(const std::string&)> onScreenshot;
