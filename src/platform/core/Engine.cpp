@@ -75,7 +75,7 @@ std::shared_ptr<LoadOperation> Engine::LoadSceneAsync(int buildIndex) {
     }
     // A request made during a frame (a button's click comes before the clock) belongs to
     // that frame and finishes on the next one, so its loading screen is drawn at least once.
-    pendingLoads_.push_back({buildIndex, op, tickFrame_ >= 0 ? tickFrame_ : Time::frameCount()});
+    pendingLoads_.push_back({buildIndex, op, Time::frameCount()});
     return op;
 }
 
@@ -217,7 +217,7 @@ void Engine::ResumeSequences(bool endOfFrame) {
 }
 
 void Engine::Tick(float realDelta) {
-    tickFrame_ = Time::frameCount() + 1;
+    Time::BeginFrame();  // clicks below already belong to the new frame
     if (scene_) ui::EventSystem::Process(*scene_);       // 1. clicks to the topmost widget
     Time::Advance(realDelta);                             // 2. the clock
     FinishLoads();                                        // 3. scene loads
@@ -236,7 +236,6 @@ void Engine::Tick(float realDelta) {
     AudioMixer::Advance(realDelta);
     ResumeSequences(true);                                // 11. end of frame
     if (scene_) scene_->FlushDestroyed();                 // 12. deferred destruction
-    tickFrame_ = -1;
 }
 
 }  // namespace pl

@@ -78,7 +78,6 @@ private:
     std::vector<std::unique_ptr<Sequence>> sequences_;
     std::unique_ptr<DrawList> drawList_;
     bool quit_ = false;
-    long tickFrame_ = -1;  // the frame being run by Tick, -1 between frames
 };
 
 }  // namespace pl

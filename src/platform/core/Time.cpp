@@ -6,7 +6,6 @@ void Time::Advance(float realDelta) {
     if (realDelta < 0) realDelta = 0;
     // A long stall (debugger, dragged window) must not fast-forward the game.
     if (realDelta > 0.25f) realDelta = 0.25f;
-    ++frame_;
     unscaledDelta_ = realDelta;
     delta_ = realDelta * timeScale_;
     unscaledTime_ += realDelta;

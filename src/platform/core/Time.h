@@ -16,7 +16,9 @@ public:
     static int targetFrameRate() { return targetFrameRate_; }
     static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
-    // Engine use: start a new frame of the given real length.
+    // Engine use: a new frame begins (input is delivered in it), then its clock advances
+    // by the given real length.
+    static void BeginFrame() { ++frame_; }
     static void Advance(float realDelta);
     static void Reset();
 

@@ -7,6 +7,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 
 namespace {
 using namespace pl;
@@ -66,6 +68,23 @@ TEST_F(Sequences, NextFrameAndEndOfFrame) {
     ASSERT_EQ(seq->marks.size(), 2u);
     EXPECT_EQ(seq->marks[0], "frame " + std::to_string(start + 1));
     EXPECT_EQ(seq->marks[1], "end of frame " + std::to_string(start + 1));
+}
+
+TEST_F(Sequences, NextFrameStartedByATapWaitsForTheFollowingFrame) {
+    auto* canvas = runner.scene().CreateObject("canvas");
+    canvas->SetLocalScale({0.01f, 0.01f, 1});
+    auto* go = runner.scene().CreateObject("go", canvas);
+    go->AddComponent<Image>()->size = {200, 200};
+    long tapFrame = 0;
+    go->AddComponent<Button>()->AddListener([&] {
+        tapFrame = Time::frameCount();
+        seq->StartCoroutine(seq->Frames());
+    });
+    runner.TapObject("go");
+    EXPECT_TRUE(seq->marks.empty());
+    runner.Step();
+    ASSERT_FALSE(seq->marks.empty());
+    EXPECT_EQ(seq->marks[0], "frame " + std::to_string(tapFrame + 1));
 }
 
 TEST_F(Sequences, NestedSequenceResumesItsParent) {

@@ -10,6 +10,7 @@
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/Application.h"
+#include "platform/services/PlatformServices.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Widget.h"
 
@@ -21,6 +22,7 @@ HeadlessRunner::HeadlessRunner(uint64_t seed) {
     Screen::SetSize(1920, 1080);
     ui::EventSystem::Reset();
     Application::Reset();
+    PlatformServices::ResetAll();  // each run starts as a fresh launch of the game
     auto prefs = std::make_unique<MemoryPrefs>();
     prefs_ = prefs.get();
     PlayerPrefs::Install(std::move(prefs));
