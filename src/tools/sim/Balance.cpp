@@ -77,7 +77,27 @@ void ModeTable(const ModeLevels& m, int runs, float pace, std::ostream& out) {
             << LevelChecker::Format(b.timer) << " s (" << Fixed(100.0 * used / b.timer, 0) << " %) |\n";
         out.flush();
     }
-    out << "\n";
+    // The whole mode as a player meets it: allowances carried, a dead board without swaps ends the run.
+    int completed = 0;
+    double swapsLeft = 0, score = 0;
+    std::string lost;
+    for (int k = 0; k < runs; ++k) {
+        PlayOptions o;
+        o.mode = m.mode;
+        o.seed = static_cast<uint64_t>(k) + 1;
+        o.pace = pace;
+        ModeRun run = PlayBot::PlayMode(o);
+        completed += run.completed ? 1 : 0;
+        swapsLeft += run.swapsLeft;
+        score += run.score;
+        if (!run.completed)
+            lost += std::string(lost.empty() ? "" : ", ") + "level " + std::to_string(run.lastLevel) + " (" + run.ending + ")";
+    }
+    out << "\nWhole mode from level 1, hints and swaps carried: completed " << completed << " of " << runs
+        << " runs; mean swaps left at the end " << Fixed(swapsLeft / runs, 1) << " of " << m.Swap
+        << "; mean final score " << Fixed(score / runs, 0);
+    if (!lost.empty()) out << "; lost at " << lost;
+    out << ".\n\n";
 }
 
 }  // namespace

@@ -185,4 +185,36 @@ PlayResult PlayBot::Play(const PlayOptions& o) {
     return r;
 }
 
+ModeRun PlayBot::PlayMode(const PlayOptions& o) {
+    pl::HeadlessRunner runner(o.seed);
+    RegisterScenes(runner.engine());
+    GlobalValue::Mode(o.mode);
+    runner.Load("play");
+    PlayBot bot(runner);
+    ModeRun run;
+    for (;;) {
+        PlayResult r;
+        if (bot.StartLevel()) r = bot.PlayToEnd(o.pace, o.maxSeconds);
+        else r.ending = "stuck";
+        GameManager* gm = GameManager::Instance.get();
+        run.lastLevel = gm ? gm->CurrentLevel : run.lastLevel;
+        run.swapsLeft = gm ? gm->SwapLeft : 0;
+        run.score = r.score;
+        MenuManager* menu = MenuManager::Instance.get();
+        if (!r.won || !menu) {
+            run.ending = r.ending;
+            return run;
+        }
+        if (Shown(menu->GUI_WIN)) {
+            run.completed = true;
+            return run;
+        }
+        if (!runner.TapObject("NextButton")) {
+            run.ending = "stuck";
+            return run;
+        }
+        runner.Step();  // the play scene reloads with the next level
+    }
+}
+
 }  // namespace pairlink::sim

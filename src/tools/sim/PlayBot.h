@@ -36,6 +36,16 @@ struct PlayResult {
     std::string Json() const;
 };
 
+// A run through a whole mode from level 1, as a player goes: next after each success, the
+// hints and swaps carried from level to level, until the mode is complete or a level is lost.
+struct ModeRun {
+    bool completed = false;
+    int lastLevel = 0;        // the level completed last, or lost
+    int swapsLeft = 0;
+    int score = 0;
+    std::string ending;       // of the lost level
+};
+
 // A player who finds every link, in the real play scene on the headless backend. It looks
 // for a pair with the tiles' own pair test, taps both tiles as a player would, waits `pace`
 // seconds of game time between actions and swaps when the dead-board panel offers it.
@@ -51,6 +61,8 @@ public:
     // The whole run: a fresh game in which the player has reached the level with the mode's
     // full allowance, started and played out.
     static PlayResult Play(const PlayOptions& options);
+    // The whole mode of options.mode (options.level is not used).
+    static ModeRun PlayMode(const PlayOptions& options);
 
 private:
     pl::HeadlessRunner& runner_;

@@ -1,7 +1,6 @@
 #include "tools/sim/SimOptions.h"
 
 #include <charconv>
-#include <cmath>
 
 #include "scenes/LevelFile.h"
 
@@ -33,13 +32,21 @@ std::string SimOptions::Get(const std::string& name) const {
     return it == values_.end() ? std::string() : it->second;
 }
 
+namespace {
+// The whole text as one number, nothing before or after it.
+template <class T>
+bool FromText(const std::string& text, T& value) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+}  // namespace
+
 bool SimOptions::Int(const std::string& name, int lo, int hi, int& out, std::ostream& err) const {
     if (!Has(name)) return true;
-    const std::string text = Get(name);
     int v = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || ptr != text.data() + text.size() || v < lo || v > hi) {
-        err << "pairlink-sim: " << name << " '" << text << "' is not a whole number from " << lo << " to " << hi << "\n";
+    if (!FromText(Get(name), v) || v < lo || v > hi) {
+        err << "pairlink-sim: " << name << " '" << Get(name) << "' is not a whole number from " << lo << " to " << hi
+            << "\n";
         return false;
     }
     out = v;
@@ -48,24 +55,18 @@ bool SimOptions::Int(const std::string& name, int lo, int hi, int& out, std::ost
 
 bool SimOptions::Seed(uint64_t& out, std::ostream& err) const {
     if (!Has("--seed")) return true;
-    const std::string text = Get("--seed");
-    uint64_t v = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || ptr != text.data() + text.size()) {
-        err << "pairlink-sim: --seed '" << text << "' is not a whole number\n";
+    if (!FromText(Get("--seed"), out)) {
+        err << "pairlink-sim: --seed '" << Get("--seed") << "' is not a whole number\n";
         return false;
     }
-    out = v;
     return true;
 }
 
 bool SimOptions::Pace(float& out, std::ostream& err) const {
     if (!Has("--pace")) return true;
-    const std::string text = Get("--pace");
     float v = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || ptr != text.data() + text.size() || !(v > 0 && v <= 60)) {
-        err << "pairlink-sim: --pace '" << text << "' is not a number of seconds above 0 and up to 60\n";
+    if (!FromText(Get("--pace"), v) || !(v > 0 && v <= 60)) {
+        err << "pairlink-sim: --pace '" << Get("--pace") << "' is not a number of seconds above 0 and up to 60\n";
         return false;
     }
     out = v;
