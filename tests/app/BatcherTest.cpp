@@ -275,6 +275,27 @@ TEST_F(Batcher, ALineIsAStripOfItsWidthWithSmoothEdges) {
     EXPECT_NEAR(Area(frame), 7 * (0.2f + feather * 0), 7 * 0.2f * 0.1f);
 }
 
+TEST_F(Batcher, OnlyPicturesThatFillTheViewAreWidenedOverTheBars) {
+    RenderView wide = view;  // a 1920 x 1200 window: 60 pixel bars above and below
+    wide.framebufferHeight = 1200;
+    wide.viewport = {0, 60, 1920, 1080};
+    struct Case { const char* what; Vec2 size, centre; bool fills; };
+    const Case cases[] = {
+        {"the canvas backdrop", {19.2f, 10.8f}, {0, 0}, true},
+        {"a larger dimmer", {40, 24}, {0, 0}, true},
+        {"a wide stripe", {40, 8}, {0, 0}, false},
+        {"a backdrop off centre", {19.2f, 10.8f}, {1, 0}, false},
+        {"a tile", {1, 1}, {0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        DrawItem d = Sprite("ui/white", c.size, c.centre);
+        EXPECT_EQ(DrawListBatcher::FillsView(d, wide), c.fills) << c.what;
+    }
+    DrawItem rotated = Sprite("ui/white", {40, 40});
+    rotated.transform = pl::Affine2::TRS({0, 0}, 30, {40, 40});
+    EXPECT_FALSE(DrawListBatcher::FillsView(rotated, wide));
+}
+
 TEST_F(Batcher, AFrameOfALargeBoardWithHudTextAndALinkIsOneDrawCall) {
     runner.engine().AddScene("board", [](pl::Scene& s) {
         s.CreateObject("Main Camera")->AddComponent<pl::Camera>();

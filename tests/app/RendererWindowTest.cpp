@@ -104,6 +104,27 @@ TEST_F(WindowTest, ANarrowWindowShowsTheWholeCanvasBetweenBars) {
     EXPECT_TRUE(LooksLikeTileFace(shot.AtWorld((CellCentre(6, 15) + pl::Vec2{0, kCell * 0.36f}) * 0.01f)));
 }
 
+TEST_F(WindowTest, ABackdropFillsTheBarsWhileEverythingElseStaysInTheView) {
+    Open([](pl::Scene& s) {
+        auto* canvas = Canvas(s);
+        auto* backdrop = Picture(canvas, "Backdrop", "ui/white", {1920, 1080}, {});
+        backdrop->color = pl::Color::rgb(0x40c080);
+        // A badge that reaches past the view's top edge.
+        auto* badge = Picture(canvas, "Badge", "ui/white", {600, 200}, {0, 500});
+        badge->color = pl::Color::rgb(0xff0000);
+        Picture(canvas, "Tile", "ui/tile", {200, 200}, {0, 0});
+    }, 1000, 800);
+    ScreenshotImage shot = Shot("backdrop");
+    auto near = [](ScreenshotImage::Rgb p, int r, int g, int b) {
+        return std::abs(p.r - r) < 4 && std::abs(p.g - g) < 4 && std::abs(p.b - b) < 4;
+    };
+    EXPECT_TRUE(near(shot.At(500, 20), 0x40, 0xc0, 0x80)) << "bar above";
+    EXPECT_TRUE(near(shot.At(500, 780), 0x40, 0xc0, 0x80)) << "bar below";
+    EXPECT_TRUE(near(shot.AtWorld({0, 5.2f}), 0xff, 0, 0)) << "the badge inside the view";
+    EXPECT_TRUE(near(shot.AtWorld({0, 5.7f}), 0x40, 0xc0, 0x80)) << "the badge is cut at the view's edge";
+    EXPECT_LE(runner->lastFrame().drawCalls(), 2);
+}
+
 TEST_F(WindowTest, RadialAndHorizontalFillsCutThePicture) {
     Open([](pl::Scene& s) {
         auto* canvas = Canvas(s);

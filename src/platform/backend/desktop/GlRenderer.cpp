@@ -156,15 +156,23 @@ void GlRenderer::Draw(const RenderFrame& frame, const RenderView& view) {
     glClear(GL_COLOR_BUFFER_BIT);
     if (!ok() || frame.vertices.empty()) return;
 
+    // The projection spans the whole framebuffer; the view's letterboxed rectangle clips
+    // everything but the batches allowed over the bars.
     const auto& vp = view.viewport;
-    glViewport(static_cast<GLint>(vp.x + 0.5f), static_cast<GLint>(vp.y + 0.5f), static_cast<GLsizei>(vp.w + 0.5f),
-               static_cast<GLsizei>(vp.h + 0.5f));
+    glViewport(0, 0, view.framebufferWidth, view.framebufferHeight);
+    glScissor(static_cast<GLint>(vp.x + 0.5f), static_cast<GLint>(vp.y + 0.5f), static_cast<GLsizei>(vp.w + 0.5f),
+              static_cast<GLsizei>(vp.h + 0.5f));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program_);
-    glUniform4f(locView_, view.centre.x, view.centre.y, 1.f / view.halfWidth, 1.f / view.halfHeight);
+    // The viewport may sit off centre by rounding; the view's centre is the viewport's.
+    const float fw = static_cast<float>(view.framebufferWidth), fh = static_cast<float>(view.framebufferHeight);
+    const float halfW = view.halfWidth * fw / vp.w, halfH = view.halfHeight * fh / vp.h;
+    const Vec2 centre{view.centre.x + ((fw / 2) - (vp.x + vp.w / 2)) / vp.w * 2 * view.halfWidth,
+                      view.centre.y + ((fh / 2) - (vp.y + vp.h / 2)) / vp.h * 2 * view.halfHeight};
+    glUniform4f(locView_, centre.x, centre.y, 1.f / halfW, 1.f / halfH);
     glUniform1i(locTex_, 0);
     glActiveTexture(GL_TEXTURE0);
 
@@ -178,8 +186,14 @@ void GlRenderer::Draw(const RenderFrame& frame, const RenderView& view) {
         if (a >= 0) glEnableVertexAttribArray(static_cast<GLuint>(a));
 
     int bound = -1;
+    int clipped = -1;
     for (const Batch& b : frame.batches) {
         if (b.indexCount == 0 || b.page < 0 || b.page >= static_cast<int>(textures_.size())) continue;
+        if (static_cast<int>(b.clipped) != clipped) {
+            if (b.clipped) glEnable(GL_SCISSOR_TEST);
+            else glDisable(GL_SCISSOR_TEST);
+            clipped = b.clipped;
+        }
         if (b.page != bound) {
             glBindTexture(GL_TEXTURE_2D, textures_[static_cast<size_t>(b.page)]);
             bound = b.page;
@@ -197,6 +211,7 @@ void GlRenderer::Draw(const RenderFrame& frame, const RenderView& view) {
     }
     for (GLint a : {aPos_, aUv_, aColor_, aSdf_})
         if (a >= 0) glDisableVertexAttribArray(static_cast<GLuint>(a));
+    glDisable(GL_SCISSOR_TEST);
 }
 
 std::vector<unsigned char> GlRenderer::ReadPixels(int width, int height) {

@@ -8,14 +8,15 @@ void RenderFrame::Clear() {
     vertices.clear();
     indices.clear();
     batches.clear();
+    clipping = true;
 }
 
 uint16_t RenderFrame::Begin(int page, int vertexCount) {
     assert(vertexCount >= 0 && static_cast<uint32_t>(vertexCount) <= kMaxBatchVertices);
     const auto total = static_cast<uint32_t>(vertices.size());
-    bool fresh = batches.empty() || batches.back().page != page ||
+    bool fresh = batches.empty() || batches.back().page != page || batches.back().clipped != clipping ||
                  total + static_cast<uint32_t>(vertexCount) - batches.back().vertexOffset > kMaxBatchVertices;
-    if (fresh) batches.push_back({page, total, static_cast<uint32_t>(indices.size()), 0});
+    if (fresh) batches.push_back({page, clipping, total, static_cast<uint32_t>(indices.size()), 0});
     return static_cast<uint16_t>(total - batches.back().vertexOffset);
 }
 

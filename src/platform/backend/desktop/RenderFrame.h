@@ -19,6 +19,7 @@ struct Vertex {
 // vertexOffset, so that a batch never needs more than 16-bit indices.
 struct Batch {
     int page = 0;
+    bool clipped = true;  // kept inside the letterboxed view, or drawn over the whole window
     uint32_t vertexOffset = 0;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
@@ -31,11 +32,15 @@ public:
     std::vector<uint16_t> indices;
     std::vector<Batch> batches;
     Color clearColor;
+    // Whether what is added next stays inside the letterboxed view (the usual case) or may
+    // cover the bars beside it too (backdrops and dimmers that fill the whole view).
+    bool clipping = true;
 
     void Clear();
     int drawCalls() const { return static_cast<int>(batches.size()); }
 
-    // Room for `vertexCount` new vertices on `page`: joins the current batch when it can,
+    // Room for `vertexCount` new vertices on `page` with the current clipping: joins the
+    // current batch when it can,
     // starts a new one otherwise. Returns the batch-relative index of the first new vertex.
     uint16_t Begin(int page, int vertexCount);
     void Push(const Vertex& v) { vertices.push_back(v); }

@@ -13,6 +13,9 @@ struct RenderView {
     int framebufferWidth = 1920, framebufferHeight = 1080;
 
     float pixelsPerWorld() const { return viewport.h / (2 * halfHeight); }
+    // How much larger the whole framebuffer is than the view (1 in a 16:9 window).
+    float windowScaleX() const { return viewport.w > 0 ? static_cast<float>(framebufferWidth) / viewport.w : 1; }
+    float windowScaleY() const { return viewport.h > 0 ? static_cast<float>(framebufferHeight) / viewport.h : 1; }
     // The view of the active scene's main camera and the current screen size.
     static RenderView Current();
 };
