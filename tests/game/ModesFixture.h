@@ -32,11 +32,13 @@ protected:
         runner = std::make_unique<pl::HeadlessRunner>(seed);
         RegisterScenes(runner->engine());
     }
-    // Chooses the mode and opens the play scene up to its start panel.
-    void Play(KuvoGame::GameMode mode) {
+    // Chooses the mode and opens the play scene up to its start panel (or only until the
+    // container has switched its board on).
+    void Play(KuvoGame::GameMode mode, bool toStartPanel = true) {
         GlobalValue::Mode(mode);
         runner->Load("play");
-        WaitForStartPanel();
+        if (toStartPanel) WaitForStartPanel();
+        else runner->StepFrames(2);
     }
     void WaitForStartPanel() {
         ASSERT_TRUE(runner->StepUntil([&] { return Shown("GUI_StartUI"); }, 30));

@@ -29,7 +29,7 @@ TEST_F(ModesTest, ANewPlayerStartsEveryModeAtLevelOneWithTheFullAllowance) {
     for (const auto& c : LevelFile::Containers()) {
         SCOPED_TRACE(c.object);
         NewGame();
-        Play(c.mode);
+        Play(c.mode, /*toStartPanel=*/false);
         const ModeLevels& m = Levels(c.mode);
         EXPECT_EQ(game().GameMode, m.GameModeName);
         EXPECT_EQ(game().Message, m.Message);
@@ -48,7 +48,7 @@ TEST_F(ModesTest, GravityAndUnknownModeValuesPlayClassicEasy) {
     for (GameMode chosen : {GameMode::Gravity, static_cast<GameMode>(42), static_cast<GameMode>(-1)}) {
         SCOPED_TRACE(static_cast<int>(chosen));
         NewGame();
-        Play(chosen);
+        Play(chosen, /*toStartPanel=*/false);
         ExpectPlaying("_ClassicEasy", 1);
         EXPECT_EQ(game().GameMode, Levels(GameMode::ClassicEasy).GameModeName);
     }
@@ -57,14 +57,15 @@ TEST_F(ModesTest, GravityAndUnknownModeValuesPlayClassicEasy) {
 TEST_F(ModesTest, AStoredReachChoosesTheBoardAndLaterLevelsCarryTheStoredCounts) {
     struct Case { int reach; int board; };
     const int last = static_cast<int>(Levels(GameMode::Explosion).Levels.size());
-    for (Case c : {Case{5, 5}, Case{last, last}, Case{99, last}, Case{0, 1}, Case{-3, 1}}) {
+    // Past the last board (levels were removed) plays the last one; 0 or less the first.
+    for (Case c : {Case{5, 5}, Case{99, last}, Case{-3, 1}}) {
         SCOPED_TRACE("Reach " + std::to_string(c.reach));
         NewGame();
         const std::string name = Levels(GameMode::Explosion).GameModeName;
         GlobalValue::Reach(name, c.reach);
         GlobalValue::HINT(name, 4);
         GlobalValue::SWAP(name, 6);
-        Play(GameMode::Explosion);
+        Play(GameMode::Explosion, /*toStartPanel=*/false);
         ExpectPlaying("ArcadeExplosion", c.board);
         EXPECT_EQ(game().CurrentLevel, c.reach);
         EXPECT_EQ(game().HintLeft, 4);

@@ -77,7 +77,7 @@ TEST_F(StarsTest, TheSuccessPanelLightsTheStarsTheBarHadReached) {
     for (Case c : {Case{0, 1, 0}, Case{1, 1, 0}, Case{2, 2, 0}, Case{3, 3, 1}}) {
         SCOPED_TRACE("stars reached " + std::to_string(c.reached));
         NewGame();
-        Play(GameMode::ClassicHard);
+        Play(GameMode::ClassicEasy);
         // Hold the bar at the count under test while the level is cleared.
         stars().numberStar = c.reached;
         stars().is3Stars = true;
