@@ -1,6 +1,4 @@
 // The bot's command: plays one designed level and reports how it went.
-#include <charconv>
-#include <map>
 
 #include "scenes/LevelFile.h"
 #include "tools/sim/PlayBot.h"
