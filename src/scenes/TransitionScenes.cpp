@@ -8,10 +8,8 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Text.h"
 #include "scenes/PanelsKit.h"
-#include "screens/LevelCounter.h"
 #include "screens/LoadLevel.h"
 #include "screens/LoadMenu.h"
-#include "screens/LoadNewScene.h"
 #include "screens/LoadScene.h"
 #include "screens/Loading.h"
 #include "screens/SceneLoader.h"
@@ -67,17 +65,6 @@ void BuildLevelScene(pl::Scene& scene, int level) {
     auto* canvas = Screen(scene, "Level " + std::to_string(level));
     kit::TextButton(canvas, "WinButton", "Finish", {420, 150}, {-240, -120}, LoadByName("Win"));
     kit::TextButton(canvas, "LoseButton", "Give up", {420, 150}, {240, -120}, LoadByName("GameOver"));
-}
-
-void BuildLevelMapStandIn(pl::Scene& scene, int levels) {
-    auto* canvas = Screen(scene, "Level Map");
-    for (int n = 1; n <= levels; ++n) {
-        float x = -540.f + 360.f * static_cast<float>(n - 1);
-        kit::TextButton(canvas, "Level" + std::to_string(n) + "Button", std::to_string(n), {220, 200}, {x, -40},
-                        LoadByName(LevelCounter::SceneName(n)));
-    }
-    auto* jump = scene.CreateObject("LoadNewScene")->AddComponent<LoadNewScene>();
-    kit::TextButton(canvas, "HomeButton", "Home", {360, 130}, {0, -330}, kit::Call(jump, &LoadNewScene::Tolevelselect));
 }
 
 }  // namespace pairlink

@@ -11,7 +11,5 @@ void BuildSceneLoaderScene(pl::Scene& scene);  // "SceneLoader": the same after 
 void BuildLoadMenuScene(pl::Scene& scene);     // "LoadMenu": loads "LV1" after 3 s
 void BuildLoadLevelScene(pl::Scene& scene);    // "LoadLevel": loads the level map at once
 void BuildLevelScene(pl::Scene& scene, int level);  // "LV" + level
-// A plain level map until the map of the level trail joins the build: one button per level scene.
-void BuildLevelMapStandIn(pl::Scene& scene, int levels);  // "SelectLevel"
 
 }  // namespace pairlink
