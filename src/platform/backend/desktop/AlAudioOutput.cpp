@@ -74,6 +74,7 @@ void AlAudioOutput::Sync() {
         auto it = sources_.find(v.id);
         if (it == sources_.end()) {
             ALuint id = 0;
+            alGetError();
             alGenSources(1, &id);
             if (alGetError() != AL_NO_ERROR) continue;  // out of sources: this voice stays silent
             alSourcei(id, AL_BUFFER, static_cast<ALint>(BufferFor(v.clip)));

@@ -55,10 +55,11 @@ DesktopRunner::~DesktopRunner() {
 bool DesktopRunner::ok() const { return window_ && window_->ok() && renderer_ && renderer_->ok(); }
 
 void DesktopRunner::Draw() {
-    batcher_->Build(engine_->drawList(), gfx::RenderView::Current(), frame_);
+    const gfx::RenderView view = gfx::RenderView::Current();
+    batcher_->Build(engine_->drawList(), view, frame_);
     // Letters met for the first time were baked while building; send them before drawing.
     renderer_->Upload(assets_->book());
-    renderer_->Draw(frame_, gfx::RenderView::Current());
+    renderer_->Draw(frame_, view);
 }
 
 void DesktopRunner::Frame(float delta, const std::function<void()>& beforeTick, const std::function<void()>& afterDraw) {
@@ -67,12 +68,10 @@ void DesktopRunner::Frame(float delta, const std::function<void()>& beforeTick, 
     window_->FramebufferSize(w, h);
     Screen::SetSize(w, h);
     if (beforeTick) beforeTick();
-    if (delta >= 0) {
-        engine_->Tick(delta);
-        Input::BeginFrame();
-        // Every scene gets the keyboard cursor, whoever built it.
-        if (Scene* scene = engine_->activeScene()) KeyboardNavigator::Install(*scene);
-    }
+    engine_->Tick(delta);
+    Input::BeginFrame();
+    // Every scene gets the keyboard cursor, whoever built it.
+    if (Scene* scene = engine_->activeScene(); scene && !navigator_) navigator_ = KeyboardNavigator::Install(*scene);
     if (audio_) audio_->Sync();
     Draw();
     if (afterDraw) afterDraw();

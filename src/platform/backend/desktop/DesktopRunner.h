@@ -5,11 +5,13 @@
 
 #include "platform/backend/desktop/GlfwWindow.h"
 #include "platform/backend/desktop/RenderFrame.h"
+#include "platform/core/Handle.h"
 
 namespace pl {
 
 class Engine;
 class AlAudioOutput;
+class KeyboardNavigator;
 struct Script;
 namespace gfx {
 class RenderAssets;
@@ -40,7 +42,7 @@ public:
     int Run();
     // Plays a script at a fixed frame time; 0 when every step acted, 1 otherwise.
     int RunScript(const Script& script, float fixedDelta);
-    // One frame: input, the engine's tick (skipped when delta is negative), sound, drawing.
+    // One frame of `delta` seconds: input, the engine's tick, sound, drawing.
     void Frame(float delta, const std::function<void()>& beforeTick = {}, const std::function<void()>& afterDraw = {});
 
     // Ends Run or RunScript after the current frame; safe to call from a signal handler.
@@ -61,6 +63,7 @@ private:
     std::unique_ptr<gfx::GlRenderer> renderer_;
     std::unique_ptr<AlAudioOutput> audio_;
     gfx::RenderFrame frame_;
+    Ref<KeyboardNavigator> navigator_;  // the active scene's; none after a scene change
 };
 
 }  // namespace pl
