@@ -18,6 +18,8 @@ namespace {
 
 // Above every interface of the game.
 constexpr int kCursorSortingOrder = 32000;
+// How long a button clicked from the keyboard looks pressed.
+constexpr double kFlashSeconds = 0.12;
 // The cursor's corners sit a little outside the button.
 constexpr float kCursorMargin = 1.08f;
 
@@ -196,6 +198,10 @@ bool KeyboardNavigator::ClickNamed(const std::vector<std::string>& names, const 
 }
 
 void KeyboardNavigator::Update() {
+    if (Button* f = flashed_.get(); f && Time::unscaledTime() >= flashUntil_) {
+        f->SetPressed(false);
+        flashed_ = nullptr;
+    }
     if (Input::GetMouseButtonDown(0)) visible_ = false;
     const bool arrows = Input::GetKeyDown(Key::Left) || Input::GetKeyDown(Key::Right) || Input::GetKeyDown(Key::Up) ||
                         Input::GetKeyDown(Key::Down);
@@ -225,7 +231,13 @@ void KeyboardNavigator::Update() {
     }
     if (tab) Cycle(reachable);
     else if (activate) {
-        if (Button* b = focus_.get()) b->Click();
+        if (Button* b = focus_.get()) {
+            // The same pressed-in look a tap gives, for a moment.
+            b->SetPressed(true);
+            flashed_ = b;
+            flashUntil_ = Time::unscaledTime() + kFlashSeconds;
+            b->Click();
+        }
     } else if (Input::GetKeyDown(Key::Left)) Move(Vec2::left(), reachable);
     else if (Input::GetKeyDown(Key::Right)) Move(Vec2::right(), reachable);
     else if (Input::GetKeyDown(Key::Up)) Move(Vec2::up(), reachable);

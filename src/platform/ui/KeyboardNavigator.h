@@ -50,6 +50,8 @@ private:
     Button* Nearest(Vec2 point, const std::vector<Button*>& reachable) const;
 
     Ref<Button> focus_;
+    Ref<Button> flashed_;  // drawn pressed for a moment after Enter or Space
+    double flashUntil_ = 0;
     Ref<GameObject> cursor_;
     bool visible_ = false;
     Vec2 lastFocus_;

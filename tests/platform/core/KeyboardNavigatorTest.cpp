@@ -109,6 +109,10 @@ TEST_F(Navigator, EnterAndSpaceClickTheFocusedButtonOnceTheCursorShows) {
     runner.PressKey(Key::Enter);
     runner.PressKey(Key::Space);
     EXPECT_EQ(clicks[tile], 2);
+    // The clicked button looks pressed for a moment, as under a finger.
+    EXPECT_TRUE(nav->focused()->pressed());
+    runner.StepSeconds(0.2f);
+    EXPECT_FALSE(nav->focused()->pressed());
     // A mouse press hides the cursor; the next key only shows it again.
     runner.TapWorld({-9, -5});
     EXPECT_FALSE(nav->cursorVisible());
