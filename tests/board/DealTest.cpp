@@ -130,7 +130,9 @@ TEST(ShowUp, TwoTilesPerStepFromBothEnds) {
             }
         if (fresh.empty()) continue;
         // The first step comes once 0.1 s of frames have passed, the first frame included.
-        if (steps == 0) EXPECT_GE(pl::Time::time(), 0.1 - 1e-6);
+        if (steps == 0) {
+            EXPECT_GE(pl::Time::time(), 0.1 - 1e-6);
+        }
         EXPECT_EQ(fresh, (std::vector<int>{steps, n - 1 - steps})) << "step " << steps;
         ++steps;
         if (panel->activeSelf() && panelOpenedAtStep < 0) panelOpenedAtStep = steps;

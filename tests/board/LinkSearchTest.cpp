@@ -33,7 +33,9 @@ TEST_P(LinkCases, TapsLinkOrRefuse) {
     EXPECT_EQ(b.Tiles(), before - 2);
     EXPECT_EQ(b.Played("correct"), 1);
     ASSERT_EQ(b.board().Points.size(), static_cast<size_t>(c.segments + 1));
-    if (!c.path.empty()) EXPECT_EQ(CellsText(b.Path()), CellsText(c.path));
+    if (!c.path.empty()) {
+        EXPECT_EQ(CellsText(b.Path()), CellsText(c.path));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, LinkCases, ::testing::Values(

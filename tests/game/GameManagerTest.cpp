@@ -216,7 +216,9 @@ TEST_P(SaveLevelKeys, NextWritesTheModesProgress) {
     EXPECT_EQ(pl::PlayerPrefs::GetInt("ArcadeHINT", -1), 4);
     EXPECT_EQ(pl::PlayerPrefs::GetInt("ArcadeSWAP", -1), 6);
     EXPECT_EQ(pl::Log::Contains("Complete this Mode"), c.completesMode);
-    if (c.completesMode) EXPECT_EQ(pl::PlayerPrefs::GetInt("ArcadeisWatchVideoAds", -1), 0);
+    if (c.completesMode) {
+        EXPECT_EQ(pl::PlayerPrefs::GetInt("ArcadeisWatchVideoAds", -1), 0);
+    }
     // Next reloads the play scene: a new controller starts over.
     runner.Step();
     runner.Step();

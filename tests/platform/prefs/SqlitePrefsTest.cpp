@@ -202,12 +202,12 @@ INSTANTIATE_TEST_SUITE_P(
                }},
         Damage{"HeaderAllowsOnlyReading",  // every later write would fail
                [](std::string real) {
-                   real[18] = 3;
+                   if (real.size() > 18) real[18] = 3;
                    return real;
                }},
         Damage{"UnsupportedSchemaFormat",
                [](std::string real) {
-                   real[47] = 9;
+                   if (real.size() > 47) real[47] = 9;
                    return real;
                }},
         Damage{"ForeignTables",
