@@ -202,12 +202,12 @@ INSTANTIATE_TEST_SUITE_P(
                }},
         Damage{"HeaderAllowsOnlyReading",  // every later write would fail
                [](std::string real) {
-                   if (real.size() > 18) real[18] = 3;
+                   if (real.size() > 18) real.replace(18, 1, 1, char{3});
                    return real;
                }},
         Damage{"UnsupportedSchemaFormat",
                [](std::string real) {
-                   if (real.size() > 47) real[47] = 9;
+                   if (real.size() > 47) real.replace(47, 1, 1, char{9});
                    return real;
                }},
         Damage{"ForeignTables",
