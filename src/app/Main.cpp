@@ -17,6 +17,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "scenes/LevelFile.h"
 
 namespace {
 
@@ -96,6 +97,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "pairlink: script %s\n", error.c_str());
             return 2;
         }
+    }
+    // A level file with a mistake stops the game here, with every mistake named, rather
+    // than opening on a mode that cannot be played.
+    if (auto levels = pairlink::LevelFile::LoadAll(); !levels.ok()) {
+        std::fprintf(stderr, "pairlink: the level files have mistakes:\n%s\n", levels.ErrorText().c_str());
+        return 2;
     }
     std::string why;
     if (!pl::GlfwWindow::DisplayAvailable(&why)) {

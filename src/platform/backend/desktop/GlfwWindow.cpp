@@ -8,6 +8,7 @@
 
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/services/Clipboard.h"
 
 namespace pl {
 namespace {
@@ -106,6 +107,8 @@ GlfwWindow::GlfwWindow(const Options& o) {
     glfwSetCursorPosCallback(window_, OnCursor);
     glfwSetKeyCallback(window_, OnKey);
     glfwSetWindowSizeLimits(window_, 320, 180, GLFW_DONT_CARE, GLFW_DONT_CARE);
+    // Sharing copies the game's text to the system clipboard.
+    Clipboard::SetBackend([win = window_](const std::string& text) { glfwSetClipboardString(win, text.c_str()); });
 }
 
 // GLFW stays initialised until the process ends: terminating it unloads the GL driver,
@@ -113,6 +116,7 @@ GlfwWindow::GlfwWindow(const Options& o) {
 // from leak checkers' suppressions.
 GlfwWindow::~GlfwWindow() {
     if (!window_) return;
+    Clipboard::SetBackend(nullptr);
     glfwDestroyWindow(window_);
     --openWindows;
 }
