@@ -165,7 +165,8 @@ std::vector<Sprite> BuildTileArt() {
     out.push_back({"ui/lock", Lock()});
     out.push_back({"ui/explosion", Explosion()});
     out.push_back({"ui/empty", Empty()});
-    out.push_back({"ui/cursor", Cursor()});
+    // Sliced, so its corner brackets keep their length round a wide button.
+    out.push_back(NineSlice("ui/cursor", Cursor(), 40, 40, 40, 40));
     return out;
 }
 
