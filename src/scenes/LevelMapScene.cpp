@@ -54,6 +54,16 @@ pl::SpriteRenderer* Sprite(pl::Scene& scene, const std::string& name, pl::GameOb
     return r;
 }
 
+// A canvas under a scene object (the map, the camera), so that it moves with it. Made in
+// place: a top-level object moved under another while the scene is built would never wake.
+pl::GameObject* WorldCanvas(pl::Scene& scene, const std::string& name, pl::GameObject* parent, int order) {
+    auto* obj = scene.CreateObject(name, parent);
+    obj->AddComponent<pl::Canvas>()->sortingOrder = order;
+    const float s = 1 / pl::Canvas::kUnitsPerWorldUnit;
+    obj->SetLocalScale({s, s, 1});
+    return obj;
+}
+
 CameraControls* AddCamera(pl::Scene& scene, const LevelMapOptions& options) {
     auto* obj = scene.CreateObject("Main Camera");
     obj->SetPosition(kCameraStart);
@@ -75,9 +85,10 @@ pl::SpriteRenderer* AddStars(pl::Scene& scene, pl::GameObject* map, int level, p
     auto* row = stats->gameObject()->AddComponent<StarsRow>();
     row->picture = stats;
     row->settings = Look();
+    pl::GameObject* holder = stats->gameObject();
     for (int i = 0; i < 3; ++i) {
         float rise = i == 1 ? 0.12f : 0;  // the middle star sits a little higher
-        row->stars.emplace_back(Sprite(scene, "Star" + std::to_string(i + 1), stats->gameObject(), row->unlit,
+        row->stars.emplace_back(Sprite(scene, holder->name + std::to_string(i + 1), holder, row->unlit,
                                        {kStarSize, kStarSize}, {(i - 1) * kStarSize, rise}, kStarsOrder));
     }
     return stats;
@@ -85,10 +96,7 @@ pl::SpriteRenderer* AddStars(pl::Scene& scene, pl::GameObject* map, int level, p
 
 // The level numbers under the buttons, in a canvas of their own so they draw over the path.
 void AddNumbers(pl::Scene& scene, pl::GameObject* map) {
-    auto* labels = scene.CreateObject("MapLabels", map);
-    labels->AddComponent<pl::Canvas>()->sortingOrder = kLabelsOrder;
-    float s = 1 / pl::Canvas::kUnitsPerWorldUnit;
-    labels->SetLocalScale({s, s, 1});
+    auto* labels = WorldCanvas(scene, "MapLabels", map, kLabelsOrder);
     for (int i = 0; i < kMapLevelCount; ++i) {
         const int level = kMapFirstLevel + i;
         const pl::Vec2 at = kNodes[static_cast<size_t>(i)] * pl::Canvas::kUnitsPerWorldUnit;
@@ -102,14 +110,15 @@ void AddNumbers(pl::Scene& scene, pl::GameObject* map) {
 
 // Title and home button ride on the camera, so they stay on screen while the map moves.
 void AddInterface(pl::Scene& scene, pl::GameObject* camera) {
-    auto* canvas = kit::MakeCanvas(scene, "MapCanvas", kUiOrder);
-    canvas->SetParent(camera);
+    auto* canvas = WorldCanvas(scene, "MapCanvas", camera, kUiOrder);
+    kit::Picture(canvas, "TitlePlate", "ui/panel", {760, 150}, {0, 452}, pl::Color::rgb(0xFFFFFF, 0.85f), true);
     auto* title = kit::Label(canvas, "Title", "Select Level", 96, {1000, 130}, {0, 450});
     title->bold = true;
     title->outlineColor = pl::Color::rgb(0xFFFFFF, 0.9f);
     title->raycastTarget = false;
     auto* jump = scene.CreateObject("LoadNewScene")->AddComponent<LoadNewScene>();
-    kit::TextButton(canvas, "HomeButton", "Home", {300, 120}, {-770, -450}, kit::Call(jump, &LoadNewScene::Tolevelselect));
+    kit::TextButton(canvas, "HomeButton", "Home", {300, 120}, {-770, -450},
+                    kit::Call(jump, &LoadNewScene::Tolevelselect));
 }
 
 }  // namespace
