@@ -83,12 +83,14 @@ Sdf ChainLink(Vec2 at, float angle, bool flat) {
 Image Lock() {
     Image image(tileSize, tileSize);
     Painter p(image);
-    // Two chains cross the face; a link every 14 px, alternating edge-on.
+    // Two chains cross the face; a link every 14 px, alternating edge-on. The links over the
+    // middle are left out: the player must still tell which picture is under the lock.
     std::vector<Sdf> links;
     for (int d = 0; d < 2; ++d) {
         const float angle = d == 0 ? pi / 4 : -pi / 4;
         const Vec2 dir{std::cos(angle), std::sin(angle)};
         for (int i = -4; i <= 4; ++i) {
+            if (std::abs(i) <= 1) continue;
             const Vec2 at = Vec2{64, 60} + dir * (i * 14.5f);
             links.push_back(ChainLink(at, angle, (i + 4 + d) % 2 == 1));
         }
@@ -100,7 +102,8 @@ Image Lock() {
     p.Fill(Offset(chains, 1.3f), Hex(0x3C4650, 0.8f));
     p.Fill(chains, Linear({0, 10}, Hex(0xF2F5F8, 0.92f), {0, 114}, Hex(0x8895A3, 0.92f)));
     p.Fill(Intersect(chains, Translate(Offset(chains, -1.2f), {-1, -1})), Hex(palette::white, 0.45f));
-    DrawPadlock(p, {64, 58}, 0.62f);
+    // The padlock hangs in the lower right corner; the explosion mark sits in the upper right.
+    DrawPadlock(p, {95, 86}, 0.48f);
     return image;
 }
 
