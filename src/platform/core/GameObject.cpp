@@ -104,6 +104,9 @@ void GameObject::SetParent(GameObject* p, bool worldPositionStays) {
     Vec3 world = position();
     bool was = activeInHierarchy();
     scene_->RemoveFromParentList(this);
+    // While a scene is built its top-level objects sleep until the build ends; an object
+    // moved in or out of the top level takes that state with it.
+    if (scene_->building()) suspended_ = (p == nullptr);
     parent_ = p;
     if (p) p->children_.push_back(this);
     else scene_->roots_.push_back(this);

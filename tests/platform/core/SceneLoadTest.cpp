@@ -72,6 +72,24 @@ TEST_F(SceneLoad, LoadAskedForByAButtonFinishesOnTheFollowingFrame) {
     EXPECT_EQ(runner.scene().name(), "play");
 }
 
+TEST_F(SceneLoad, ObjectsMovedDuringTheBuildWakeWithTheScene) {
+    runner.engine().AddScene("moved", [](Scene& s) {
+        auto* holder = s.CreateObject("holder");
+        auto* made = s.CreateObject("made at the top");
+        made->AddComponent<Counted>();
+        made->SetParent(holder);
+        auto* child = s.CreateObject("child", holder);
+        child->SetParent(nullptr);
+    });
+    runner.Load("moved");
+    GameObject* made = runner.Find("made at the top");
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->activeInHierarchy());
+    EXPECT_EQ(made->parent(), runner.Find("holder"));
+    ASSERT_NE(runner.Find("child"), nullptr);
+    EXPECT_TRUE(runner.Find("child")->activeInHierarchy());
+}
+
 TEST_F(SceneLoad, UnknownSceneIsRefusedWithALogLine) {
     runner.Load("Home");
     auto op = runner.engine().LoadSceneAsync("Nowhere");
