@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/PanelsKit.h"
 #include "screens/LoadNewScene.h"
+#include "screens/LoadingText.h"
 #include "storage/LevelSelectionLogic.h"
 #include "storage/StarsRow.h"
 
@@ -108,8 +109,9 @@ void AddNumbers(pl::Scene& scene, pl::GameObject* map) {
     }
 }
 
-// Title and home button ride on the camera, so they stay on screen while the map moves.
-void AddInterface(pl::Scene& scene, pl::GameObject* camera) {
+// Title, home button and loading text ride on the camera, so they stay on screen while the
+// map moves.
+void AddInterface(pl::Scene& scene, pl::GameObject* camera, LevelSelectionLogic* logic) {
     auto* canvas = WorldCanvas(scene, "MapCanvas", camera, kUiOrder);
     kit::Picture(canvas, "TitlePlate", "ui/panel", {760, 150}, {0, 452}, pl::Color::rgb(0xFFFFFF, 0.85f), true);
     auto* title = kit::Label(canvas, "Title", "Select Level", 96, {1000, 130}, {0, 450});
@@ -119,6 +121,14 @@ void AddInterface(pl::Scene& scene, pl::GameObject* camera) {
     auto* jump = scene.CreateObject("LoadNewScene")->AddComponent<LoadNewScene>();
     kit::TextButton(canvas, "HomeButton", "Home", {300, 120}, {-770, -450},
                     kit::Call(jump, &LoadNewScene::Tolevelselect));
+    // Empty until a level is chosen; then "Loading..." pulses while the level loads.
+    auto* loading = kit::Label(canvas, "LoadingText", "", 72, {700, 110}, {600, -450});
+    loading->bold = true;
+    loading->outlineColor = pl::Color::rgb(0xFFFFFF, 0.9f);
+    loading->raycastTarget = false;
+    auto* watcher = loading->gameObject()->AddComponent<LoadingText>();
+    watcher->loadingText = loading;
+    watcher->Level = logic;
 }
 
 }  // namespace
@@ -149,7 +159,7 @@ void BuildLevelMapScene(pl::Scene& scene, LevelMapOptions options) {
         logic->levelList.push_back(entry);
     }
     AddNumbers(scene, map);
-    AddInterface(scene, controls->gameObject());
+    AddInterface(scene, controls->gameObject(), logic);
 }
 
 }  // namespace pairlink

@@ -7,6 +7,7 @@
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
@@ -15,8 +16,10 @@
 #include "screens/LoadNewScene.h"
 #include "screens/LoadScene.h"
 #include "screens/Loading.h"
+#include "screens/LoadingText.h"
 #include "screens/SceneLoader.h"
 #include "screens/WinControl.h"
+#include "storage/LevelSelectionLogic.h"
 
 namespace pairlink {
 namespace {
@@ -103,6 +106,24 @@ TEST_F(LoadingScreenTest, TapToLoadWaitsForThePressAndStartsOnlyOnce) {
     EXPECT_EQ(Scene(), "SceneLoader");
     runner.StepSeconds(0.2f);
     EXPECT_EQ(Scene(), "LV4");
+}
+
+TEST_F(LoadingScreenTest, MapLoadingTextWaitsForTheMapToChooseALevelAndLoadsNothing) {
+    engine().AddScene("MapText", [](pl::Scene& s) {
+        ScreenWith<LoadingText>(s);
+        auto* logic = s.CreateObject("Map")->AddComponent<LevelSelectionLogic>();
+        s.FindObject("Screen", true)->GetComponent<LoadingText>()->Level = logic;
+    });
+    runner.Load("MapText");
+    runner.StepSeconds(2);
+    EXPECT_EQ(ScreenText()->text, "");
+    runner.Find("Map")->GetComponent<LevelSelectionLogic>()->text = true;
+    runner.Step();
+    EXPECT_EQ(ScreenText()->text, "Loading...");
+    EXPECT_FLOAT_EQ(ScreenText()->color.a, LoadingScreen::PulseAlpha(pl::Time::time()));
+    runner.StepSeconds(5);
+    EXPECT_EQ(Scene(), "MapText");
+    EXPECT_EQ(engine().runningSequences(), 0);
 }
 
 TEST_F(LoadingScreenTest, DottedLoadingCyclesEveryQuarterSecond) {
