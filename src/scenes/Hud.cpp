@@ -5,6 +5,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/PanelsKit.h"
@@ -105,6 +106,8 @@ GUI_UI* BuildHud(pl::GameObject* canvas) {
     auto* swap = kit::IconButton(hud, "SwapButton", "ui/icon_swap", {150, 150}, {840, kBottom}, kit::Call(gui, &GUI_UI::Swap));
     gui->hint = Badge(hint, "HintText");
     gui->swap = Badge(swap, "SwapText");
+    gui->hintButton = hint->gameObject()->AddComponent<pl::CanvasGroup>();
+    gui->swapButton = swap->gameObject()->AddComponent<pl::CanvasGroup>();
     return gui;
 }
 

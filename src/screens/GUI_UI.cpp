@@ -8,6 +8,7 @@
 #include "game/GameManager.h"
 #include "game/GlobalValue.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "screens/MenuManager.h"
 
@@ -15,6 +16,11 @@ namespace pairlink {
 namespace {
 void SetText(const pl::Ref<pl::Text>& widget, const std::string& text) {
     if (auto* t = widget.get()) t->text = text;
+}
+
+void ShowCount(const pl::Ref<pl::Text>& widget, const pl::Ref<pl::CanvasGroup>& button, int count) {
+    SetText(widget, std::to_string(count));
+    if (auto* g = button.get()) g->alpha = count > 0 ? 1.f : GUI_UI::kSpentAlpha;
 }
 
 // A pick in progress is dropped when the board is marked or reshuffled under it.
@@ -35,8 +41,8 @@ void GUI_UI::Update() {
     SetText(level, "Level " + std::to_string(gm->CurrentLevel));
     SetText(score, std::to_string(gm->Score));
     SetText(bestScore, std::to_string(gm->BestScore));
-    SetText(hint, std::to_string(gm->HintLeft));
-    SetText(swap, std::to_string(gm->SwapLeft));
+    ShowCount(hint, hintButton, gm->HintLeft);
+    ShowCount(swap, swapButton, gm->SwapLeft);
     // Outside play the clock, the bar and the combo widget keep their last look.
     if (gm->State != GameManager::GameState::Playing) return;
 

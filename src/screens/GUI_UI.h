@@ -4,6 +4,7 @@
 #include "platform/core/Handle.h"
 
 namespace pl {
+class CanvasGroup;
 class GameObject;
 class Text;
 }  // namespace pl
@@ -19,6 +20,10 @@ public:
     pl::Ref<pl::Text> level, bestScore, score, hint, swap, timer;
     pl::Ref<pl::GameObject> timerBar;  // its horizontal scale is the share of time left
     pl::Ref<pl::GameObject> Combo;     // the combo widget, shown while a combo of 2 or more runs
+    // The hint and swap buttons fade while their count is spent, so an empty one reads as off.
+    pl::Ref<pl::CanvasGroup> hintButton, swapButton;
+
+    static constexpr float kSpentAlpha = 0.45f;
 
     float time = 0;  // the game's elapsed time, copied while playing
 

@@ -5,6 +5,7 @@
 #include "board/KuvoItem.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/DrawList.h"
 #include "screens/GUI_UI.h"
 
 namespace pairlink {
@@ -124,6 +125,29 @@ TEST_F(HudTest, SwapSpendsOneAndOffersTheVideoFromThreeLeft) {
     ASSERT_TRUE(Tap("SwapButton"));
     EXPECT_EQ(game().SwapLeft, 0);
     EXPECT_EQ(Starts("swap").size(), swaps + 5);
+}
+
+// A spent button is drawn faded, icon and count included, and comes back when refilled.
+TEST_F(HudTest, HintAndSwapButtonsFadeWhileTheirCountIsSpent) {
+    Play(kFourPairs);
+    auto alphaOf = [&](const char* object) {
+        auto items = runner.drawList().ByObject(object);
+        return items.empty() ? -1.f : items.front()->color.a;
+    };
+    game().HintLeft = 1;
+    game().SwapLeft = 0;
+    runner.Step();
+    EXPECT_FLOAT_EQ(alphaOf("HintButton"), 1);
+    EXPECT_LT(alphaOf("SwapButton"), 0.5f);
+    EXPECT_LT(alphaOf("SwapText"), 0.5f);
+
+    ASSERT_TRUE(Tap("HintButton"));
+    runner.Step();
+    EXPECT_LT(alphaOf("HintButton"), 0.5f);
+
+    game().HintLeft = 5;  // what a watched video gives
+    runner.Step();
+    EXPECT_FLOAT_EQ(alphaOf("HintButton"), 1);
 }
 
 TEST_F(HudTest, HintAndSwapDoNothingBeforePlayOrAfterTheGameIsLost) {
