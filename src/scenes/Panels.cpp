@@ -15,6 +15,7 @@
 #include "screens/GUI_UI.h"
 #include "screens/Loading.h"
 #include "screens/MenuManager.h"
+#include "screens/OutOfSwapMessage.h"
 
 namespace pairlink {
 namespace {
@@ -91,6 +92,16 @@ pl::GameObject* EndPanel(pl::GameObject* canvas, MenuManager* menu, const char* 
     return m.root;
 }
 
+// Its message names what ended the game: the dead board or a wrong pick.
+pl::GameObject* OutOfSwapPanel(pl::GameObject* canvas, MenuManager* menu) {
+    auto m = kit::MakeModal(canvas, "GUI_OutOfSwap", "Out of Moves", kCard);
+    auto* message = m.root->AddComponent<OutOfSwapMessage>();
+    message->title = m.card->Find("Title")->GetComponent<pl::Text>();
+    message->text = Message(m.card, "MessageText", message->deadBoard);
+    ExitRow(m.card, menu, false);
+    return m.root;
+}
+
 pl::GameObject* CantLinkPanel(pl::GameObject* canvas, MenuManager* menu, GUI_UI* hud) {
     auto m = kit::MakeModal(canvas, "GUI_CantLinkItems", "No Pairs Left", kCard);
     Message(m.card, "MessageText", "No two tiles can be linked.\nShuffle the board?", 110);
@@ -142,7 +153,7 @@ MenuManager* BuildPlayScreens(pl::Scene& scene) {
     menu->GUI_StartUI = StartPanel(canvas, menu);
     menu->GUI_Success = SuccessPanel(canvas, menu);
     menu->GUI_WIN = EndPanel(canvas, menu, "GUI_WIN", "Mode Complete!", "You cleared every level of this mode.");
-    menu->GUI_OutOfSwap = EndPanel(canvas, menu, "GUI_OutOfSwap", "Out of Moves", "No more moves on this board.");
+    menu->GUI_OutOfSwap = OutOfSwapPanel(canvas, menu);
     menu->GUI_ShowRunOutOfTime = EndPanel(canvas, menu, "GUI_ShowRunOutOfTime", "Time's Up!", "The clock ran out.");
     menu->GUI_CantLinkItems = CantLinkPanel(canvas, menu, hud);
     menu->GUI_VIDEOADS = VideoAdsPanel(canvas);

@@ -140,6 +140,9 @@ TEST_F(PanelsTest, NoMistakeWrongPickOpensOutOfSwapsOverTheRunningGame) {
     EXPECT_TRUE(Shown("GUI_UI"));
     EXPECT_EQ(game().State, GameManager::GameState::Playing);
     EXPECT_EQ(Starts("wrong").size(), 1u);
+    // The board still has pairs: the panel blames the pick, not the board.
+    EXPECT_EQ(TextOf("GUI_OutOfSwap/Card/Title"), "Wrong Pair!");
+    EXPECT_NE(TextOf("GUI_OutOfSwap/Card/MessageText").find("wrong pick"), std::string::npos);
 }
 
 TEST_F(PanelsTest, AWrongPickInClassicOpensNothing) {
@@ -177,6 +180,8 @@ TEST_F(PanelsTest, DeadBoardWithoutSwapsEndsTheGame) {
     TapTile(0, 1);
     ASSERT_TRUE(runner.StepUntil([&] { return game().State == GameManager::GameState::GameOver; }, 2));
     EXPECT_EQ(OpenPanels(), Panels{"GUI_OutOfSwap"});
+    EXPECT_EQ(TextOf("GUI_OutOfSwap/Card/Title"), "Out of Moves");
+    EXPECT_EQ(TextOf("GUI_OutOfSwap/Card/MessageText"), "No more moves on this board.");
     EXPECT_FALSE(Shown("GUI_UI"));
     EXPECT_EQ(Starts("gameover").size(), 1u);
 }
