@@ -21,10 +21,11 @@ namespace {
 
 // The map: 30 × 20 world units around the origin, wider and taller than the 19.2 × 10.8 view.
 constexpr pl::Vec2 kMapMin{-15, -10}, kMapMax{15, 10};
-// The path winds up the map in three rows, from the bottom-left.
+// The path winds up the map in three rows, from the bottom-left; the first view shows the
+// first two rows clear of the title.
 constexpr std::array<pl::Vec2, kMapLevelCount> kNodes{{
-    {-11, -6.5f}, {-5.5f, -7.5f}, {0, -6}, {5.5f, -7}, {11, -5.5f}, {9.5f, 0},
-    {4, 1.5f},    {-1.5f, 0},     {-7, 1}, {-11.5f, 4.5f}, {-6, 7}, {0.5f, 6.5f},
+    {-11, -6.5f}, {-5.5f, -7.5f}, {0, -6}, {5.5f, -7}, {11, -5.5f}, {9.5f, -2.4f},
+    {4, -2.2f},   {-1.5f, -2.6f}, {-7, -2.3f}, {-11.5f, 3.5f}, {-6, 5.5f}, {0.5f, 5},
 }};
 constexpr float kNodeSize = 1.5f;
 constexpr float kStarSize = 0.55f;
