@@ -42,8 +42,12 @@ void AddClips(pl::Animator& anim) {
     pl::AnimClip picked = Clip("ispicked", 0.8f, {{{0, 1}, {0.4f, 1.08f}, {0.8f, 1}}});
     picked.loop = true;
     anim.AddBool("ispicked", picked);
-    anim.AddTrigger("hint", Clip("hint", 0.6f, {{{0, 1}, {0.6f, 1}}}, {},
-                                 {{{0, 0}, {0.1f, 12}, {0.2f, -12}, {0.3f, 9}, {0.4f, -9}, {0.5f, 4}, {0.6f, 0}}}));
+    // A hinted pair keeps wiggling, with a rest between wiggles, until "reset", "swap" or
+    // "correct" takes over: a single wiggle is easily missed.
+    pl::AnimClip hint = Clip("hint", 1.2f, {{{0, 1}, {1.2f, 1}}}, {},
+                             {{{0, 0}, {0.1f, 12}, {0.2f, -12}, {0.3f, 9}, {0.4f, -9}, {0.5f, 4}, {0.6f, 0}, {1.2f, 0}}});
+    hint.loop = true;
+    anim.AddTrigger("hint", hint);
     // A flip: only the scale, so a tile that has not shown up yet stays hidden.
     anim.AddTrigger("swap", Clip("swap", 0.3f, {{{0, 1}, {0.15f, 0}, {0.3f, 1}}}));
     pl::AnimClip correct = Clip("correct", 0.35f, {{{0, 1}, {0.1f, 1.15f}, {0.35f, 0}}}, {{{0, 1}, {0.35f, 0}}});

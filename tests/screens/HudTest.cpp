@@ -2,6 +2,9 @@
 // the hint and swap buttons, on a board drawn as text.
 #include "PlayFixture.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "board/KuvoItem.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -92,6 +95,33 @@ TEST_F(HudTest, HintSpendsOneMarksAPairAndDropsAPendingPick) {
     EXPECT_EQ(board().hint1->ID, board().hint2->ID);
     runner.Step();
     EXPECT_EQ(TextOf("HintText"), "1");
+}
+
+// The marked pair keeps moving until another pair leaves the board.
+TEST_F(HudTest, AHintedPairKeepsWigglingUntilAnotherPairIsRemoved) {
+    Play(kFourPairs);
+    game().HintLeft = 1;
+    ASSERT_TRUE(Tap("HintButton"));
+    pl::Ref<KuvoItem> hinted = board().hint1;
+    ASSERT_TRUE(hinted);
+    auto widestTurn = [&](float seconds) {
+        float widest = 0;
+        for (int f = 0; f < static_cast<int>(seconds * 30); ++f) {
+            runner.Step();
+            if (KuvoItem* k = hinted.get()) widest = std::max(widest, std::abs(k->gameObject()->visual.rotation));
+        }
+        return widest;
+    };
+    widestTurn(3);
+    EXPECT_GT(widestTurn(1.2f), 5) << "still wiggling three seconds later";
+
+    // Link a pair of another picture: the hint ends.
+    const int row = hinted->gameObject()->position().y > 0 ? 1 : 0;
+    TapTile(row, 0);
+    TapTile(row, 1);
+    widestTurn(1);
+    EXPECT_FALSE(board().hint1);
+    EXPECT_EQ(widestTurn(1.2f), 0);
 }
 
 TEST_F(HudTest, HintOnADeadBoardReshufflesForFreeAndStillSpendsTheHint) {
