@@ -15,7 +15,7 @@ namespace pairlink {
 class OutOfSwapMessage : public pl::Component {
 public:
     pl::Ref<pl::Text> title, text;  // designer-set
-    std::string deadBoardTitle = "Out of Moves", deadBoard = "No more moves on this board.";
+    std::string deadBoardTitle = "Out of Moves", deadBoard = "No more moves on this board.\nThis mode starts again from level 1.";
     std::string wrongPickTitle = "Wrong Pair!",
                 wrongPick = "Those two tiles do not match.\nIn this mode one wrong pick ends the game.";
 

@@ -181,7 +181,7 @@ TEST_F(PanelsTest, DeadBoardWithoutSwapsEndsTheGame) {
     ASSERT_TRUE(runner.StepUntil([&] { return game().State == GameManager::GameState::GameOver; }, 2));
     EXPECT_EQ(OpenPanels(), Panels{"GUI_OutOfSwap"});
     EXPECT_EQ(TextOf("GUI_OutOfSwap/Card/Title"), "Out of Moves");
-    EXPECT_EQ(TextOf("GUI_OutOfSwap/Card/MessageText"), "No more moves on this board.");
+    EXPECT_NE(TextOf("GUI_OutOfSwap/Card/MessageText").find("starts again from level 1"), std::string::npos);
     EXPECT_FALSE(Shown("GUI_UI"));
     EXPECT_EQ(Starts("gameover").size(), 1u);
 }
