@@ -30,9 +30,12 @@ void BuildWinScene(pl::Scene& scene) {
     kit::Picture(canvas, "Background", "ui/bg", {1920, 1080}, {});
     auto* card = kit::Picture(canvas, "Card", "ui/panel", {1100, 640}, {0, -60}, pl::Color::white(), true)->gameObject();
     kit::Label(card, "Title", "You Win!", 110, {1000, 140}, {0, 210})->bold = true;
-    kit::Label(card, "MoneyCaption", "Money", 44, {400, 60}, {-120, 80}, kit::kInkSoft);
+    // Caption and amount meet at the card's middle, whatever the amount's length.
+    kit::Label(card, "MoneyCaption", "Money", 44, {400, 60}, {-220, 80}, kit::kInkSoft)->alignment = pl::Text::Align::Right;
     auto* money = scene.CreateObject("Money", card);
-    money->AddComponent<MoneyUpdate>()->Money = kit::Label(card, "MoneyText", "0", 64, {400, 80}, {140, 80});
+    auto* amount = kit::Label(card, "MoneyText", "0", 64, {400, 80}, {220, 80});
+    amount->alignment = pl::Text::Align::Left;
+    money->AddComponent<MoneyUpdate>()->Money = amount;
 
     auto* buttons = kit::Group(card, "Buttons");
     buttons->AddComponent<Adview>()->admobs = admobs;
