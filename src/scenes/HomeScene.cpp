@@ -80,9 +80,9 @@ void BuildHomeScene(pl::Scene& scene) {
     menu->Loading = loading.root;
     menu->Music = music->GetComponent<pl::Image>();
     menu->Sound = sound->GetComponent<pl::Image>();
-    // The switches show a raised button when on and a pressed-in one when off.
+    // The switches show a raised button when on and a grey pressed-in one when off.
     menu->musicOn = menu->soundOn = "ui/button";
-    menu->musicOff = menu->soundOff = "ui/button_pressed";
+    menu->musicOff = menu->soundOff = "ui/button_off";
     menu->faceBookLink = pl::SettingsFile::GetString("links.facebook", menu->faceBookLink);
     menu->twitterLink = pl::SettingsFile::GetString("links.twitter", menu->twitterLink);
     menu->rateGameLink = pl::SettingsFile::GetString("links.rateGame", menu->rateGameLink);

@@ -61,9 +61,9 @@ pl::GameObject* PausePanel(pl::GameObject* canvas, MenuManager* menu) {
     auto* sound = kit::IconButton(m.card, "SoundButton", "ui/icon_sound", {150, 150}, {xs[3], kRowY}, Call(menu, &MenuManager::TurnSound), "Sound");
     menu->Music = music->GetComponent<pl::Image>();
     menu->Sound = sound->GetComponent<pl::Image>();
-    // The switches show a raised button when on and a pressed-in one when off.
+    // The switches show a raised button when on and a grey pressed-in one when off.
     menu->musicOn = menu->soundOn = "ui/button";
-    menu->musicOff = menu->soundOff = "ui/button_pressed";
+    menu->musicOff = menu->soundOff = "ui/button_off";
     return m.root;
 }
 

@@ -114,7 +114,7 @@ TEST_F(HomeSceneTest, MusicSwitchSilencesTheMusicAndRestoresTheDesignersVolume) 
     ASSERT_TRUE(runner.TapObject("MusicButton"));
     EXPECT_FALSE(GlobalValue::isMusic);
     EXPECT_FLOAT_EQ(MusicVolume(), 0);
-    EXPECT_EQ(Sprite("MusicButton"), "ui/button_pressed");
+    EXPECT_EQ(Sprite("MusicButton"), "ui/button_off");
     ASSERT_TRUE(runner.TapObject("MusicButton"));
     EXPECT_TRUE(GlobalValue::isMusic);
     EXPECT_FLOAT_EQ(MusicVolume(), 0.7f);
@@ -127,7 +127,7 @@ TEST_F(HomeSceneTest, SoundSwitchClicksAfterTheSwitchSoTurningOffIsSilent) {
     EXPECT_FALSE(GlobalValue::isSound);
     EXPECT_FLOAT_EQ(SoundManager::SoundVolume(), 0);
     EXPECT_FLOAT_EQ(SoundManager::instance->timerOutSource->volume(), 0);
-    EXPECT_EQ(Sprite("SoundButton"), "ui/button_pressed");
+    EXPECT_EQ(Sprite("SoundButton"), "ui/button_off");
     ASSERT_TRUE(runner.TapObject("SoundButton"));
     EXPECT_TRUE(GlobalValue::isSound);
     EXPECT_EQ(Clicks(), (std::vector<float>{0, 1}));
@@ -139,8 +139,8 @@ TEST_F(HomeSceneTest, SwitchesCarryOverToTheNextSceneAndApplyAtItsStart) {
     runner.Load("Home");
     EXPECT_FLOAT_EQ(MusicVolume(), 0);
     EXPECT_FLOAT_EQ(SoundManager::SoundVolume(), 0);
-    EXPECT_EQ(Sprite("MusicButton"), "ui/button_pressed");
-    EXPECT_EQ(Sprite("SoundButton"), "ui/button_pressed");
+    EXPECT_EQ(Sprite("MusicButton"), "ui/button_off");
+    EXPECT_EQ(Sprite("SoundButton"), "ui/button_off");
 }
 
 TEST_F(HomeSceneTest, PlaceholderLinksAreRefusedAndNeverOpened) {

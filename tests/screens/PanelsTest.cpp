@@ -88,7 +88,7 @@ TEST_F(PanelsTest, MusicAndSoundSwitchesOfThePausePanel) {
     ASSERT_TRUE(Tap("MusicButton"));
     EXPECT_FALSE(GlobalValue::isMusic);
     EXPECT_FLOAT_EQ(SoundManager::MusicVolume(), 0);
-    EXPECT_EQ(Sprite("MusicButton"), "ui/button_pressed");
+    EXPECT_EQ(Sprite("MusicButton"), "ui/button_off");
     ASSERT_TRUE(Tap("MusicButton"));
     EXPECT_FLOAT_EQ(SoundManager::MusicVolume(), 0.7f);  // the designer's volume, not 1
     EXPECT_EQ(Sprite("MusicButton"), "ui/button");
@@ -96,7 +96,7 @@ TEST_F(PanelsTest, MusicAndSoundSwitchesOfThePausePanel) {
     ASSERT_TRUE(Tap("SoundButton"));
     EXPECT_FALSE(GlobalValue::isSound);
     EXPECT_FLOAT_EQ(SoundManager::SoundVolume(), 0);
-    EXPECT_EQ(Sprite("SoundButton"), "ui/button_pressed");
+    EXPECT_EQ(Sprite("SoundButton"), "ui/button_off");
     ASSERT_TRUE(Tap("ResumeButton"));
     TapTile(0, 0);
     EXPECT_EQ(Starts("pick"), std::vector<float>{0});  // heard by nobody
@@ -108,8 +108,8 @@ TEST_F(PanelsTest, SwitchesSetAtHomeApplyWhenThePlaySceneStarts) {
     Open(kTwoPairs);
     EXPECT_FLOAT_EQ(SoundManager::MusicVolume(), 0);
     EXPECT_FLOAT_EQ(SoundManager::SoundVolume(), 0);
-    EXPECT_EQ(Sprite("GUI_Pause/Card/MusicButton"), "ui/button_pressed");
-    EXPECT_EQ(Sprite("GUI_Pause/Card/SoundButton"), "ui/button_pressed");
+    EXPECT_EQ(Sprite("GUI_Pause/Card/MusicButton"), "ui/button_off");
+    EXPECT_EQ(Sprite("GUI_Pause/Card/SoundButton"), "ui/button_off");
 }
 
 TEST_F(PanelsTest, ClearingTheLastLevelOpensTheWinPanelWithWinningAndQuietMusic) {

@@ -191,13 +191,13 @@ TEST_F(AtlasOutput, InterfaceArtIsCompleteAndNineSlicesFit) {
     const auto& sprites = a.doc["sprites"];
     const char* required[] = {
         "ui/tile",       "ui/tile_picked", "ui/tile_hint",   "ui/lock",         "ui/explosion",  "ui/empty",
-        "ui/button",     "ui/button_pressed", "ui/panel",    "ui/star_on",      "ui/star_off",   "ui/icon_hint",
+        "ui/button",     "ui/button_pressed", "ui/button_off", "ui/panel",    "ui/star_on",      "ui/star_off",   "ui/icon_hint",
         "ui/icon_swap",  "ui/icon_pause",  "ui/icon_play",   "ui/icon_home",    "ui/icon_restart", "ui/icon_next",
         "ui/icon_music", "ui/icon_sound",  "ui/icon_close",  "ui/ring",         "ui/bar_bg",     "ui/bar_fill",
         "ui/particle",   "ui/white",       "ui/bg",          "ui/cursor",       "ui/lock_level", "ui/map_node",
     };
     for (const char* name : required) EXPECT_TRUE(sprites.contains(name)) << name;
-    for (const char* name : {"ui/tile", "ui/tile_picked", "ui/tile_hint", "ui/button", "ui/button_pressed",
+    for (const char* name : {"ui/tile", "ui/tile_picked", "ui/tile_hint", "ui/button", "ui/button_pressed", "ui/button_off",
                              "ui/panel", "ui/bar_bg", "ui/bar_fill"}) {
         SCOPED_TRACE(name);
         const auto& s = sprites[name];

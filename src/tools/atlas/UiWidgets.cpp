@@ -32,7 +32,9 @@ Raised ButtonLook(float pressedBy) {
     return r;
 }
 
-Image Button(bool pressed) {
+// `off`: a switched-off toggle, pressed in and drained of its orange, so it reads as off at a
+// glance rather than as a button caught mid-press.
+Image Button(bool pressed, bool off = false) {
     Image image(buttonWidth, buttonHeight);
     Painter p(image);
     const float sink = pressed ? 5.0f : 0.0f;
@@ -40,6 +42,13 @@ Image Button(bool pressed) {
     if (pressed) {
         look.faceTop = Mix(look.faceTop, Hex(palette::buttonBottom), 0.5f);
         look.shadowAlpha = 0.18f;
+    }
+    if (off) {
+        look.faceTop = Hex(0xCFC6BC);
+        look.faceBottom = Hex(0xB3A89C);
+        look.lipTop = Hex(0x8F8276);
+        look.lipBottom = Mix(Hex(0x8F8276), Hex(0x000000), 0.15f);
+        look.rim = Hex(0x6E6258);
     }
     DrawRaised(p, look);
     // A soft gloss band across the upper half of the pill.
@@ -173,6 +182,7 @@ std::vector<Sprite> BuildWidgetArt() {
     std::vector<Sprite> out;
     out.push_back(NineSlice("ui/button", Button(false), 44, 48, 44, 42));
     out.push_back(NineSlice("ui/button_pressed", Button(true), 44, 48, 44, 42));
+    out.push_back(NineSlice("ui/button_off", Button(true, true), 44, 48, 44, 42));
     out.push_back(NineSlice("ui/panel", Panel(), 60, 64, 60, 60));
     out.push_back({"ui/star_on", Star(true)});
     out.push_back({"ui/star_off", Star(false)});
