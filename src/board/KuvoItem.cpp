@@ -106,7 +106,7 @@ void KuvoItem::Pick() {
         board->startItem = nullptr;
         if (GameManager* gm = GameManager::Instance.get()) {
             gm->Combo = 0;
-            gm->WrongLink();
+            gm->WrongLink(true);
         }
         PlaySfx(&SoundManager::wrong);
         return;

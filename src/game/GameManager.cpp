@@ -11,6 +11,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/services/AdNetwork.h"
 #include "screens/GUI_UI.h"
 #include "screens/MenuManager.h"
 
@@ -29,8 +30,15 @@ void GameManager::Start() {
     menuManager = gameObject()->scene()->FindObjectOfType<GUI_UI>();
 }
 
+// No level time passes while the video offer or a full-screen advertisement covers the board.
+bool GameManager::ClockCovered() const {
+    MenuManager* m = Menu();
+    pl::GameObject* offer = m ? m->GUI_VIDEOADS.get() : nullptr;
+    return (offer && offer->activeSelf()) || pl::AdNetwork::FullScreenShowing();
+}
+
 void GameManager::Update() {
-    if (isPlaying) time += pl::Time::deltaTime();
+    if (isPlaying && !ClockCovered()) time += pl::Time::deltaTime();
     if (BestScore < Score) BestScore = Score;
 }
 
@@ -49,6 +57,7 @@ void GameManager::Broadcast(Call call) {
 
 void GameManager::StartGame() {
     State = GameState::Playing;
+    startScore = Score;
     listeners = {};
     for (pl::GameObject* obj : gameObject()->scene()->AllObjects(false))
         for (auto& c : obj->components())
@@ -66,29 +75,38 @@ void GameManager::Success() {
     if (SoundManager::instance) SoundManager::MusicVolume(0.15f);
 }
 
-void GameManager::WrongLink() {
+// In NoMistake one wrong pick ends the attempt the way the clock does: no reset of the mode.
+void GameManager::WrongLink(bool sameTile) {
     HandleGameplay* board = HandleGameplay::Instance.get();
-    if (board && board->Mode == KuvoGame::GameMode::NoMistake)
-        if (MenuManager* m = Menu()) m->ShowRunOutOfSwap();
+    if (!board || board->Mode != KuvoGame::GameMode::NoMistake || AttemptOver()) return;
+    EndGame(sameTile ? EndReason::SameTileTwice : EndReason::WrongPick);
 }
 
 void GameManager::CantLink() {
+    if (AttemptOver()) return;  // a check that was under way when the attempt ended
     if (SwapLeft > 0) {
         if (MenuManager* m = Menu()) m->ShowCantLinkBoard();
         return;
     }
-    if (MenuManager* m = Menu()) m->ShowRunOutOfSwap();
-    Broadcast([](IListener& l) { l.IGameOver(); });
     GlobalValue::ResetMode(GameMode);
-    State = GameState::GameOver;
-    isPlaying = false;
-    PlaySfx(&SoundManager::gameover);
+    EndGame(EndReason::DeadBoard);
 }
 
 void GameManager::OutOfTime() {
+    if (AttemptOver()) return;
+    EndGame(EndReason::TimeUp);
+}
+
+// Stops the clock, opens the one end panel of this reason, tells the listeners once and
+// plays the game-over sound.
+void GameManager::EndGame(EndReason why) {
+    endReason = why;
     State = GameState::GameOver;
     isPlaying = false;
-    if (MenuManager* m = Menu()) m->ShowRunOutOfTime();
+    if (MenuManager* m = Menu()) {
+        if (why == EndReason::TimeUp) m->ShowRunOutOfTime();
+        else m->ShowRunOutOfSwap();
+    }
     Broadcast([](IListener& l) { l.IGameOver(); });
     PlaySfx(&SoundManager::gameover);
 }

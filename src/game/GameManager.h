@@ -18,6 +18,8 @@ class GUI_UI;
 class GameManager : public pl::Component {
 public:
     enum class GameState : int32_t { Menu = 0, Playing = 1, GameSuccess = 2, GameOver = 3, Pause = 4 };
+    // What ended the attempt, for the end panels' texts.
+    enum class EndReason { None, DeadBoard, WrongPick, SameTileTwice, TimeUp };
 
     static inline pl::Ref<GameManager> Instance;
 
@@ -35,6 +37,8 @@ public:
     float Timer = 0;   // the level's time limit, seconds
     bool isPlaying = false;
     float time = 0;    // elapsed time of the level, seconds
+    EndReason endReason = EndReason::None;
+    int startScore = 0;  // Score when play was pressed
 
     // Designer-set.
     int targetFramRate = 30;
@@ -52,7 +56,8 @@ public:
 
     void StartGame();
     void Success();
-    void WrongLink();
+    // sameTile: the player tapped the picked tile again.
+    void WrongLink(bool sameTile = false);
     void CantLink();
     void OutOfTime();
     void Pause();
@@ -64,6 +69,10 @@ public:
     void AddHints();
     // Scores one removed tile (5 × combo + 5) and shows its points where it was.
     void ShowFloatingText(std::optional<std::string> text, pl::Vec2 positon, pl::Color color);
+    // Points earned in this attempt at the level.
+    int AttemptScore() const { return Score - startScore; }
+    // The attempt has ended in success or game over; no further end can follow.
+    bool AttemptOver() const { return State == GameState::GameSuccess || State == GameState::GameOver; }
 
     void Awake() override;
     void Start() override;
@@ -74,6 +83,8 @@ public:
 private:
     void SaveLevel();
     void StoreHintsAndSwaps();
+    void EndGame(EndReason why);
+    bool ClockCovered() const;
     template <class Call> void Broadcast(Call call);
 };
 

@@ -15,6 +15,7 @@
 #include "screens/GUI_UI.h"
 #include "screens/Loading.h"
 #include "screens/MenuManager.h"
+#include "screens/EndScore.h"
 #include "screens/OutOfSwapMessage.h"
 
 namespace pairlink {
@@ -27,6 +28,15 @@ constexpr float kRowY = -175;  // the row of round buttons at the bottom of a ca
 
 pl::Text* Message(pl::GameObject* card, const std::string& name, const std::string& text, float y = 60) {
     return kit::Label(card, name, text, 50, {kCard.x - 120, 140}, {0, y});
+}
+
+// The attempt's score line of an end panel; the success and win panels count it up.
+EndScore* ScoreLine(pl::GameObject* root, pl::GameObject* card, float y, float countSeconds) {
+    auto* score = root->AddComponent<EndScore>();
+    score->label = kit::Label(card, "ScoreText", "", 52, {kCard.x - 200, 64}, {0, y}, kit::kAccent);
+    score->label->bold = true;
+    score->countSeconds = countSeconds;
+    return score;
 }
 
 // The ways out that most panels offer, left to right.
@@ -80,14 +90,16 @@ pl::GameObject* SuccessPanel(pl::GameObject* canvas, MenuManager* menu) {
     group->alpha = 0;  // shown for three stars
     kit::Label(note, "RewardText", "Three stars: +1 swap!", 44, {kCard.x - 120, 60}, {}, kit::kAccent)->bold = true;
     success->reward = group;
+    ScoreLine(m.root, m.card, -75, 0.8f);
     ExitRow(m.card, menu, true);
     return m.root;
 }
 
 pl::GameObject* EndPanel(pl::GameObject* canvas, MenuManager* menu, const char* name, const char* title,
-                         const char* text) {
+                         const char* text, float countSeconds) {
     auto m = kit::MakeModal(canvas, name, title, kCard);
-    Message(m.card, "MessageText", text);
+    Message(m.card, "MessageText", text, 90);
+    ScoreLine(m.root, m.card, -40, countSeconds);
     ExitRow(m.card, menu, false);
     return m.root;
 }
@@ -97,8 +109,10 @@ pl::GameObject* OutOfSwapPanel(pl::GameObject* canvas, MenuManager* menu) {
     auto m = kit::MakeModal(canvas, "GUI_OutOfSwap", "Out of Moves", kCard);
     auto* message = m.root->AddComponent<OutOfSwapMessage>();
     message->title = m.card->Find("Title")->GetComponent<pl::Text>();
-    message->text = Message(m.card, "MessageText", message->deadBoard);
+    message->text = Message(m.card, "MessageText", message->deadBoard, 90);
+    ScoreLine(m.root, m.card, -40, 0);
     ExitRow(m.card, menu, false);
+    message->restartCaption = m.card->Find("RestartButton")->Find("Caption")->GetComponent<pl::Text>();
     return m.root;
 }
 
@@ -152,9 +166,9 @@ MenuManager* BuildPlayScreens(pl::Scene& scene) {
     auto* canvas = kit::MakeCanvas(scene, "PanelCanvas", kPanelSortingOrder);
     menu->GUI_StartUI = StartPanel(canvas, menu);
     menu->GUI_Success = SuccessPanel(canvas, menu);
-    menu->GUI_WIN = EndPanel(canvas, menu, "GUI_WIN", "Mode Complete!", "You cleared every level of this mode.");
+    menu->GUI_WIN = EndPanel(canvas, menu, "GUI_WIN", "Mode Complete!", "You cleared every level of this mode.", 0.8f);
     menu->GUI_OutOfSwap = OutOfSwapPanel(canvas, menu);
-    menu->GUI_ShowRunOutOfTime = EndPanel(canvas, menu, "GUI_ShowRunOutOfTime", "Time's Up!", "The clock ran out.");
+    menu->GUI_ShowRunOutOfTime = EndPanel(canvas, menu, "GUI_ShowRunOutOfTime", "Time's Up!", "The clock ran out.", 0);
     menu->GUI_CantLinkItems = CantLinkPanel(canvas, menu, hud);
     menu->GUI_VIDEOADS = VideoAdsPanel(canvas);
     menu->GUI_Pause = PausePanel(canvas, menu);

@@ -34,7 +34,7 @@ struct WrongTap {
 class SecondTapWithoutALink : public ::testing::TestWithParam<WrongTap> {};
 
 // The selected tile again, another picture, or the same picture out of reach: all a wrong
-// link, which in the NoMistake mode opens the out-of-swaps panel.
+// link, which in the NoMistake mode ends the game with the out-of-swaps panel.
 TEST_P(SecondTapWithoutALink, IsAWrongLink) {
     DrawnBoard b("AB.\nCCC\n.DA", [](LevelBoard& l) { l.Mode = KuvoGame::GameMode::NoMistake; });
     ASSERT_TRUE(b.started);
@@ -51,7 +51,7 @@ TEST_P(SecondTapWithoutALink, IsAWrongLink) {
     EXPECT_EQ(b.Played("wrong"), 1);
     EXPECT_EQ(b.Tiles(), 7);
     EXPECT_TRUE(panel->activeSelf());
-    EXPECT_EQ(b.game().State, GameManager::GameState::Playing);
+    EXPECT_EQ(b.game().State, GameManager::GameState::GameOver);
 }
 
 INSTANTIATE_TEST_SUITE_P(Taps, SecondTapWithoutALink, ::testing::Values(
