@@ -80,11 +80,17 @@ void KuvoItem::UnPicked() {
     Show(pickedEffect, false);
 }
 
+void KuvoItem::ShowWrong() {
+    if (pl::Animator* a = anim.get()) a->SetTrigger("wrong");
+}
+
 void KuvoItem::WrongLinkReaction(KuvoItem* start) {
     GameManager* gm = GameManager::Instance.get();
     if (gm) gm->Combo = 0;
     if (start) start->UnPicked();
     UnPicked();
+    if (start) start->ShowWrong();
+    ShowWrong();
     if (gm) gm->WrongLink();
     PlaySfx(&SoundManager::wrong);
 }
@@ -103,6 +109,7 @@ void KuvoItem::Pick() {
         // Tapping the selected tile again cancels it, and counts as a wrong link.
         start->UnPicked();
         UnPicked();
+        ShowWrong();
         board->startItem = nullptr;
         if (GameManager* gm = GameManager::Instance.get()) {
             gm->Combo = 0;

@@ -63,6 +63,8 @@ public:
     // Pair test: whether some tile of the same picture can be linked with this one now.
     bool CheckHint(bool isSearch);
     void SetHint();
+    // Shakes the tile and flashes it red through its controller ("wrong"): a wrong pick.
+    void ShowWrong();
     // The directions a move-mode search tries, in order, for the start item at this offset.
     static std::vector<pl::Vec2> MoveDirections(pl::Vec2 toStart);
 

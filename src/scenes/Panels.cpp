@@ -17,6 +17,7 @@
 #include "screens/MenuManager.h"
 #include "screens/EndScore.h"
 #include "screens/OutOfSwapMessage.h"
+#include "screens/PanelReveal.h"
 
 namespace pairlink {
 namespace {
@@ -113,6 +114,7 @@ pl::GameObject* OutOfSwapPanel(pl::GameObject* canvas, MenuManager* menu) {
     ScoreLine(m.root, m.card, -40, 0);
     ExitRow(m.card, menu, false);
     message->restartCaption = m.card->Find("RestartButton")->Find("Caption")->GetComponent<pl::Text>();
+    m.root->AddComponent<PanelReveal>()->group = m.root->AddComponent<pl::CanvasGroup>();
     return m.root;
 }
 

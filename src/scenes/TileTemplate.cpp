@@ -34,7 +34,7 @@ pl::AnimClip Clip(const char* name, float length, pl::Curve scale, pl::Curve alp
     return c;
 }
 
-void AddClips(pl::Animator& anim) {
+void AddClips(pl::Animator& anim, float edge) {
     // Hidden until it shows up.
     anim.restScale = 0;
     anim.restAlpha = 0;
@@ -54,6 +54,13 @@ void AddClips(pl::Animator& anim) {
     correct.endEvent = "DisableAnimator";
     anim.AddTrigger("correct", correct);
     anim.AddTrigger("reset", Clip("reset", 0.05f, {{{0, 1}}}, {{{0, 1}}}, {{{0, 0}}}));
+    // A wrong pick: a short shake and a red flash, so that it shows on a muted phone too.
+    pl::AnimClip wrong = Clip("wrong", 0.4f, {{{0, 1}, {0.4f, 1}}}, {{{0, 1}}}, {{{0, 0}}});
+    const float a = edge * 0.12f;
+    wrong.offsetX = {{{0, 0}, {0.05f, a}, {0.1f, -a}, {0.15f, a}, {0.2f, -a * 0.6f}, {0.25f, a * 0.3f}, {0.3f, 0}}};
+    wrong.flash = {{{0, 0}, {0.04f, 1}, {0.2f, 0.8f}, {0.4f, 0}}};
+    wrong.flashColor = pl::Color::rgb(0xFF5A5A);
+    anim.AddTrigger("wrong", wrong);
 }
 
 }  // namespace
@@ -73,7 +80,7 @@ pl::Template MakeTileTemplate(float edge) {
         mark->gameObject()->SetActive(false);
 
         root.AddComponent<pl::BoxCollider2D>(pl::Vec2{edge, edge});
-        AddClips(*root.AddComponent<pl::Animator>());
+        AddClips(*root.AddComponent<pl::Animator>(), edge);
         auto* mover = root.AddComponent<Moving>();
         mover->SetEnabled(false);
 

@@ -1,6 +1,8 @@
 // Selecting tiles: the first tap, the second tap, and what covers the board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BoardKit.h"
 #include "PresetBoard.h"
 #include "platform/ui/Canvas.h"
@@ -47,6 +49,9 @@ TEST_P(SecondTapWithoutALink, IsAWrongLink) {
     EXPECT_FALSE(b.board().startItem);
     EXPECT_TRUE(LooksIdle(b.At(0, 0)));
     EXPECT_TRUE(LooksIdle(b.At(second.row, second.col)));
+    // Both tiles shake and flash (the same tile tapped twice: once).
+    for (KuvoItem* t : {b.At(0, 0), b.At(second.row, second.col)})
+        EXPECT_EQ(std::count(t->anim->triggerLog().begin(), t->anim->triggerLog().end(), "wrong"), 1);
     EXPECT_EQ(b.game().Combo, 0);
     EXPECT_EQ(b.Played("wrong"), 1);
     EXPECT_EQ(b.Tiles(), 7);

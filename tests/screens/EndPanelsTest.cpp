@@ -4,6 +4,7 @@
 
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "screens/EndScore.h"
 
 namespace pairlink {
@@ -102,9 +103,15 @@ TEST_F(EndPanelsTest, ANoMistakeWrongPickEndsTheAttemptAndTheClockCannotOpenASec
     TapTile(0, 0);
     TapTile(0, 2);
     EXPECT_EQ(game().State, State::GameOver);
+    // The panel takes the taps at once but lets the shaking pair show for a moment.
+    auto* group = Object("GUI_OutOfSwap")->GetComponent<pl::CanvasGroup>();
+    EXPECT_EQ(group->alpha, 0);
+    TapTile(0, 4);
+    EXPECT_FALSE(board().startItem);
     game().time = game().Timer + 5;  // the clock would be long over
     runner.StepSeconds(1);
     EXPECT_EQ(OpenEndPanels(), Names{"GUI_OutOfSwap"});
+    EXPECT_EQ(group->alpha, 1);
     EXPECT_EQ(Starts("gameover").size(), 1u);
     EXPECT_EQ(Starts("wrong").size(), 1u);
 }
