@@ -8,6 +8,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "screens/ParticleAutoDestroy.h"
 
@@ -67,6 +68,7 @@ void AddClips(pl::Animator& anim, float edge) {
 
 pl::Template MakeTileTemplate(float edge) {
     return pl::Template("Tile", [edge](pl::GameObject& root) {
+        root.AddComponent<pl::Canvas>()->sortingOrder = kTileSortingOrder;
         auto* frame = root.AddComponent<pl::Image>();
         frame->sprite = "ui/tile";
         frame->size = {edge, edge};

@@ -2,6 +2,7 @@
 #include "PlayFixture.h"
 
 #include "board/KuvoItem.h"
+#include "platform/render/DrawList.h"
 
 namespace pairlink {
 namespace {
@@ -32,6 +33,30 @@ TEST_F(FeedbackTest, AWrongPickShakesBothTilesAndFlashesThemRedThenTheyComeToRes
         EXPECT_EQ(v.tint, pl::Color::white());
         EXPECT_FLOAT_EQ(v.scale.x, 1);
     }
+}
+
+// Under gravity the neighbours slide into the gap while the line still fades: the line draws
+// under every tile and over the empty cells, so a tile that did not take part never looks linked.
+TEST_F(FeedbackTest, TheLinkLineDrawsOverTheEmptyCellsAndUnderTheTiles) {
+    Play("B..B\nCAAC\n", [](LevelBoard& l) { l._ArcadeGravityDirection = HandleGameplay::ArcadeGravityDirection::Down; });
+    TapTile(1, 1);
+    TapTile(1, 2);
+    runner.Step();
+    const auto& items = runner.drawList().items();
+    auto at = [&](auto pred, bool last) {
+        int found = -1;
+        for (int i = 0; i < static_cast<int>(items.size()); ++i)
+            if (pred(items[static_cast<size_t>(i)]) && (last || found < 0)) found = i;
+        return found;
+    };
+    const int line = at([](const pl::DrawItem& d) { return d.kind == pl::DrawItem::Kind::Line; }, false);
+    const int lastEmpty = at([](const pl::DrawItem& d) { return d.sprite == "ui/empty"; }, true);
+    const int firstTile = at([](const pl::DrawItem& d) { return d.sprite == "ui/tile"; }, false);
+    ASSERT_GE(line, 0);
+    ASSERT_GE(lastEmpty, 0);
+    ASSERT_GE(firstTile, 0);
+    EXPECT_LT(lastEmpty, line);
+    EXPECT_LT(line, firstTile);
 }
 
 }  // namespace
