@@ -152,8 +152,13 @@ void KuvoItem::Correct(bool force) {
     }
     HandleGameplay* board = HandleGameplay::Instance.get();
     if (board) board->RemoveKuvo(this);
-    Show(correctEffect, true);
+    // A tile taken by an explosion leaves with a burst of its own instead of the link's glow.
+    Show(correctEffect, !force);
     Picked();
+    if (force) {
+        Show(pickedEffect, false);
+        if (ExplodeFX) ExplodeFX.Instantiate(nullptr, gameObject()->position(), 0);
+    }
     if (pl::Animator* a = anim.get()) a->SetTrigger("correct");
     if (GameManager* gm = GameManager::Instance.get()) gm->ShowFloatingText(std::nullopt, Center(), kScoreYellow);
     if (auto* collider = GetComponent<pl::BoxCollider2D>()) collider->SetEnabled(false);

@@ -36,6 +36,7 @@ public:
     pl::Ref<pl::GameObject> explosionObject;  // active: the tile carries the explosion mark
     pl::Ref<pl::GameObject> lockedObj;        // active: the tile is locked
     pl::Template UnlockFX;
+    pl::Template ExplodeFX;  // designer-set: shown where an explosion takes the tile away
     std::vector<pl::Vec2> Line1;
     std::vector<pl::Vec2> Line2;
     int32_t pointLine1 = 0;

@@ -73,7 +73,8 @@ pl::Template MakeTileTemplate(float edge) {
         frame->sprite = "ui/tile";
         frame->size = {edge, edge};
         auto* picture = Layer(root, "Picture", "", edge * 0.78f);
-        auto* glow = Layer(root, "PickedEffect", "ui/ring", edge * 1.1f, pl::Color::rgb(0xFFD43B));
+        // The picked glow follows the tile's rounded square.
+        auto* glow = Layer(root, "PickedEffect", "ui/tile_glow", edge);
         auto* sparkle = Layer(root, "CorrectEffect", "ui/particle", edge * 1.2f, pl::Color::rgb(0xFFF3BF));
         auto* lock = Layer(root, "Lock", "ui/lock", edge);
         auto* mark = Layer(root, "Explosion", "ui/explosion", edge * 0.42f);
@@ -96,6 +97,7 @@ pl::Template MakeTileTemplate(float edge) {
         tile->lockedObj = lock->gameObject();
         tile->explosionObject = mark->gameObject();
         tile->UnlockFX = MakeUnlockEffectTemplate();
+        tile->ExplodeFX = MakeExplodeEffectTemplate();
 
         auto* button = root.AddComponent<pl::Button>();
         button->AddListener([ref = pl::Ref<KuvoItem>(tile)] {
@@ -110,6 +112,27 @@ pl::Template MakeEmptyCellTemplate(float edge) {
         img->sprite = "ui/empty";
         img->size = {edge, edge};
         img->raycastTarget = false;
+    });
+}
+
+pl::Template MakeExplodeEffectTemplate() {
+    return pl::Template("ExplodeFX", [](pl::GameObject& root) {
+        // Hot sparks, then a puff of smoke: louder than the link's glow, so the player sees
+        // which tiles the bomb took.
+        auto* sparks = root.AddComponent<pl::ParticleSystem>();
+        sparks->startColor = pl::Color::rgb(0xFF7A1A);
+        sparks->burstCount = 30;
+        sparks->startSpeed = 5.5f;
+        sparks->startSize = 0.5f;
+        sparks->startLifetime = 0.5f;
+        auto* smoke = root.scene()->CreateObject("Smoke", &root)->AddComponent<pl::ParticleSystem>();
+        smoke->startColor = pl::Color::rgb(0x6B5B53, 0.8f);
+        smoke->burstCount = 8;
+        smoke->startSpeed = 1.2f;
+        smoke->startSize = 0.9f;
+        smoke->startLifetime = 0.8f;
+        smoke->gravity = 1.0f;
+        root.AddComponent<ParticleAutoDestroy>()->ps = sparks;
     });
 }
 

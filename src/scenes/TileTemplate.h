@@ -15,6 +15,9 @@ pl::Template MakeTileTemplate(float cellEdge);
 // The empty cell left visible where a tile has gone; it takes no taps and no ray casts.
 pl::Template MakeEmptyCellTemplate(float cellEdge);
 
+// The burst where an explosion takes a tile away; it removes itself when it has died down.
+pl::Template MakeExplodeEffectTemplate();
+
 // The sparkle where a locked tile opens; it removes itself when it has died down.
 pl::Template MakeUnlockEffectTemplate();
 

@@ -2,6 +2,7 @@
 #include "game/IListener.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Math.h"
 
 namespace pl {
 class CanvasGroup;
@@ -28,6 +29,9 @@ public:
     float time = 0;  // the game's elapsed time, copied while playing
 
     static constexpr int kTimerWarning = 3;  // seconds left below which the warning loops
+    // Designer-set: from this many seconds left the clock turns lowTimeColor and pulses.
+    int lowTime = 10;
+    pl::Color lowTimeColor = pl::Color::rgb(0xE03131);
 
     void Hint();
     void Swap();
@@ -40,6 +44,11 @@ public:
     void IPause() override {}
     void IUnPause() override {}
     void IGameOver() override {}
+
+private:
+    void ShowClock(int remaining);
+    pl::Color timerColor_;
+    float pulse_ = 0;
 };
 
 }  // namespace pairlink
