@@ -1,10 +1,13 @@
 #include "game/GameManager.h"
 
+#include <algorithm>
+
 #include "audio/SoundManager.h"
 #include "board/HandleGameplay.h"
 #include "game/FloatingText.h"
 #include "game/GlobalValue.h"
 #include "game/Sfx.h"
+#include "game/UI_StarsManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -126,7 +129,15 @@ void GameManager::StoreHintsAndSwaps() {
     GlobalValue::SWAP(GameMode, SwapLeft);
 }
 
+void GameManager::RecordLevelStars(int stars) {
+    if (stars > GlobalValue::LevelStars(GameMode, CurrentLevel)) GlobalValue::LevelStars(GameMode, CurrentLevel, stars);
+}
+
 void GameManager::SaveLevel() {
+    if (State == GameState::GameSuccess) {
+        const UI_StarsManager* bar = gameObject()->scene()->FindObjectOfType<UI_StarsManager>();
+        RecordLevelStars(std::max(1, bar ? bar->numberStar : 0));
+    }
     if (CurrentLevel < TotalLevel) {
         GlobalValue::Reach(GameMode, CurrentLevel + 1);
     } else {

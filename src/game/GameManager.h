@@ -67,6 +67,8 @@ public:
     void Restart();
     void DeleteAll();
     void AddHints();
+    // Keeps the level's best stars: a won level stores what it earned unless it earned more before.
+    void RecordLevelStars(int stars);
     // Scores one removed tile (5 × combo + 5) and shows its points where it was.
     void ShowFloatingText(std::optional<std::string> text, pl::Vec2 positon, pl::Color color);
     // Points earned in this attempt at the level.

@@ -30,6 +30,12 @@ public:
     static int SWAP(const std::string& name);
     static void SWAP(const std::string& name, int swap);
 
+    // The best stars earned in a level of the mode (0 when never won): name + "Stars" + level.
+    static int LevelStars(const std::string& name, int level);
+    static void LevelStars(const std::string& name, int level, int stars);
+    // The sum of the best stars over the mode's first `levels` levels.
+    static int ModeStars(const std::string& name, int levels);
+
     // Whether the running game's mode has taken its video offer (keyed by GameManager's mode).
     static bool isWatchVideoAds();
     static void isWatchVideoAds(bool watched);

@@ -2,7 +2,10 @@
 // which ways out it offers and what the attempt scored; and that nothing else opens after it.
 #include "PlayFixture.h"
 
+#include "game/GUI_Success.h"
+#include "game/UI_StarsManager.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "screens/EndScore.h"
@@ -136,6 +139,44 @@ TEST_F(EndPanelsTest, SuccessAndWinPanelsCountTheAttemptsScoreUp) {
         EXPECT_EQ(TextOf(path), "Score 30");
         EXPECT_EQ(Buttons(panel).size(), lastLevel ? 2u : 3u);
     }
+}
+
+TEST_F(EndPanelsTest, TheStarsLightOneByOneWithAChimeAndTheBestIsKept) {
+    Play("AABB\n");
+    game().TotalLevel = 2;
+    GlobalValue::LevelStars(game().GameMode, 1, 1);  // won before with one star
+    auto* bar = runner.scene().FindObjectOfType<UI_StarsManager>();
+    for (int c = 0; c < 4; ++c) TapTile(0, c);
+    bar->numberStar = 3;
+    bar->is3Stars = true;  // hold the bar at three stars
+    auto* panel = runner.scene().FindObjectOfType<GUI_Success>();
+    const size_t chimes = Starts("star").size();
+    std::vector<int> litOverTime;
+    for (int i = 0; i < 6; ++i) {
+        runner.StepSeconds(0.25f);
+        litOverTime.push_back(panel->lit());
+    }
+    EXPECT_EQ(litOverTime, (std::vector<int>{0, 1, 1, 2, 3, 3}));
+    EXPECT_EQ(Starts("star").size(), chimes + 3);
+    EXPECT_EQ(GlobalValue::LevelStars(game().GameMode, 1), 3);
+}
+
+TEST_F(EndPanelsTest, CompletingTheModeThrowsConfettiAndSumsUpTheMode) {
+    Play("AABB\n");
+    GlobalValue::CurrentScore(game().GameMode, 0);
+    for (int c = 0; c < 4; ++c) TapTile(0, c);
+    ASSERT_TRUE(Shown("GUI_WIN"));
+    runner.StepSeconds(0.3f);
+    int particles = 0;
+    for (int i = 1; i <= 5; ++i)
+        particles += Object("GUI_WIN/Card/Confetti" + std::to_string(i))->GetComponent<pl::ParticleSystem>()->particleCount();
+    EXPECT_GT(particles, 50);
+    runner.StepSeconds(2);
+    // One level in this mode, won with the first star at least.
+    EXPECT_EQ(TextOf("GUI_WIN/Card/ModeSummaryText"),
+              "Mode total " + std::to_string(game().Score) + "   Stars " +
+                  std::to_string(GlobalValue::LevelStars(game().GameMode, 1)) + " / 3");
+    EXPECT_GE(GlobalValue::LevelStars(game().GameMode, 1), 1);
 }
 
 }  // namespace
