@@ -38,6 +38,8 @@ void GameMode_Classic::CheckLevel() {
     // A Reach past the last board (levels were removed) plays the last one; 0 or less the first.
     const int last = static_cast<int>(Levels.size()) - 1;
     const int index = std::clamp(GameManager::Instance->CurrentLevel - 1, 0, last);
+    const size_t i = static_cast<size_t>(index);
+    if (i < LevelMessages.size() && !LevelMessages[i].empty()) GameManager::Instance->Message = LevelMessages[i];
     if (HandleGameplay* board = Levels[static_cast<size_t>(index)].get()) board->gameObject()->SetActive(true);
 }
 
