@@ -91,7 +91,7 @@ void GameManager::CantLink() {
         if (MenuManager* m = Menu()) m->ShowCantLinkBoard();
         return;
     }
-    GlobalValue::ResetMode(GameMode);
+    if (!isReplay) GlobalValue::ResetMode(GameMode);  // a replay never lowers the reached level
     EndGame(EndReason::DeadBoard);
 }
 
@@ -133,11 +133,22 @@ void GameManager::RecordLevelStars(int stars) {
     if (stars > GlobalValue::LevelStars(GameMode, CurrentLevel)) GlobalValue::LevelStars(GameMode, CurrentLevel, stars);
 }
 
+// A replay moves the reached level on when it passes it, never back, leaves the running
+// score alone, and lets Next go on to the following level.
+void GameManager::SaveReplay() {
+    if (CurrentLevel < TotalLevel && GlobalValue::Reach(GameMode) < CurrentLevel + 1)
+        GlobalValue::Reach(GameMode, CurrentLevel + 1);
+    GlobalValue::chosenLevel = CurrentLevel < TotalLevel ? CurrentLevel + 1 : 0;
+    if (Score > GlobalValue::HighScore(GameMode)) GlobalValue::HighScore(GameMode, Score);
+    StoreHintsAndSwaps();
+}
+
 void GameManager::SaveLevel() {
     if (State == GameState::GameSuccess) {
         const UI_StarsManager* bar = gameObject()->scene()->FindObjectOfType<UI_StarsManager>();
         RecordLevelStars(std::max(1, bar ? bar->numberStar : 0));
     }
+    if (isReplay) return SaveReplay();
     if (CurrentLevel < TotalLevel) {
         GlobalValue::Reach(GameMode, CurrentLevel + 1);
     } else {
@@ -153,6 +164,12 @@ void GameManager::Home() {
     if (State == GameState::GameSuccess) SaveLevel();
     StoreHintsAndSwaps();
     pl::Engine::Current().LoadSceneAsync("Home");
+}
+
+void GameManager::LevelList() {
+    if (State == GameState::GameSuccess) SaveLevel();
+    StoreHintsAndSwaps();
+    pl::Engine::Current().LoadSceneAsync(kLevelListScene);
 }
 
 void GameManager::Next() {

@@ -22,6 +22,7 @@ public:
     enum class EndReason { None, DeadBoard, WrongPick, SameTileTwice, TimeUp };
 
     static inline pl::Ref<GameManager> Instance;
+    static constexpr const char* kLevelListScene = "LevelList";
 
     // What the screens read and the rules write.
     GameState State = GameState::Menu;
@@ -38,6 +39,7 @@ public:
     bool isPlaying = false;
     float time = 0;    // elapsed time of the level, seconds
     EndReason endReason = EndReason::None;
+    bool isReplay = false;  // a level chosen in the level list other than the reached one
     int startScore = 0;  // Score when play was pressed
 
     // Designer-set.
@@ -63,6 +65,8 @@ public:
     void Pause();
     void UnPause();
     void Home();
+    // Stores hints and swaps and opens the level list of this mode.
+    void LevelList();
     void Next();
     void Restart();
     void DeleteAll();
@@ -84,6 +88,7 @@ public:
 
 private:
     void SaveLevel();
+    void SaveReplay();
     void StoreHintsAndSwaps();
     void EndGame(EndReason why);
     bool ClockCovered() const;

@@ -11,7 +11,10 @@ std::string RunningMode() {
 }
 }  // namespace
 
-void GlobalValue::Mode(KuvoGame::GameMode mode) { gameMode = mode; }
+void GlobalValue::Mode(KuvoGame::GameMode mode) {
+    gameMode = mode;
+    chosenLevel = 0;
+}
 
 int GlobalValue::Reach(const std::string& name) { return pl::PlayerPrefs::GetInt(name + "Reach", 1); }
 

@@ -13,6 +13,9 @@ public:
     static inline KuvoGame::GameMode gameMode = KuvoGame::GameMode::ClassicEasy;
     static inline bool isSound = true;
     static inline bool isMusic = true;
+    // The level a level list chose for the next play scene of gameMode; 0: the reached one.
+    // Choosing a mode on the home screen clears it.
+    static inline int chosenLevel = 0;
 
     static void Mode(KuvoGame::GameMode mode);
 

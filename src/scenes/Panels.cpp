@@ -61,6 +61,9 @@ pl::GameObject* StartPanel(pl::GameObject* canvas, MenuManager* menu) {
     start->level->bold = true;
     start->message = Message(m.card, "MessageText", "", 10);
     kit::TextButton(m.card, "PlayButton", "Play", {460, 160}, {0, -220}, Call(menu, &MenuManager::PlayGame));
+    // Every level of the mode, to play an earlier one again for more stars.
+    kit::IconButton(m.card, "LevelsButton", "ui/icon_levels", {120, 120}, {-kCard.x / 2 + 90, kCard.y / 2 - 90},
+                    Call(menu, &MenuManager::Levels));
     return m.root;
 }
 

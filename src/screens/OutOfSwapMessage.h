@@ -22,6 +22,8 @@ public:
                 wrongPick = "Those two tiles do not match.\nIn this mode one wrong pick ends the game.";
     std::string sameTileTitle = "Wrong Pick!",
                 sameTile = "You tapped the same tile twice.\nIn this mode one wrong pick ends the game.";
+    // A replayed level keeps the mode where it was.
+    std::string replayDeadBoard = "No more moves on this board.\nYour progress in this mode stays.";
     std::string restartLevel = "Restart", restartMode = "Level 1";
 
     void OnEnable() override;
