@@ -46,7 +46,7 @@ void GameMode_Classic::CheckLevel() {
     const int index = std::clamp(GameManager::Instance->CurrentLevel - 1, 0, last);
     const size_t i = static_cast<size_t>(index);
     if (i < LevelMessages.size() && !LevelMessages[i].empty()) GameManager::Instance->Message = LevelMessages[i];
-    if (HandleGameplay* board = Levels[static_cast<size_t>(index)].get()) board->gameObject()->SetActive(true);
+    if (HandleGameplay* board = Levels[i].get()) board->gameObject()->SetActive(true);
 }
 
 }  // namespace pairlink
