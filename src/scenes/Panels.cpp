@@ -137,7 +137,7 @@ pl::GameObject* WinPanel(pl::GameObject* canvas, MenuManager* menu) {
         ps->startColor = colours[i];
         ps->burstCount = 18;
         ps->startSpeed = 6;
-        ps->startSize = 0.22f;
+        ps->startSize = 0.4f;
         ps->startLifetime = 1.2f;
         ps->gravity = -6;
         ps->drag = 1;
