@@ -1,20 +1,13 @@
 #include "platform/backend/desktop/RenderAssets.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "platform/core/Log.h"
+#include "platform/services/GameData.h"
 
 namespace pl::gfx {
 
-std::string AssetPaths::DefaultAtlasDir() {
-    if (const char* dir = std::getenv("PAIRLINK_ASSET_DIR"); dir && *dir) return std::string(dir) + "/atlas";
-#ifdef PAIRLINK_ASSET_DIR
-    return std::string(PAIRLINK_ASSET_DIR) + "/atlas";
-#else
-    return "assets/atlas";
-#endif
-}
+std::string AssetPaths::DefaultAtlasDir() { return (GameData::Directory() / "atlas").string(); }
 
 void RenderAssets::Load(const AssetPaths& paths, int maxTextureSize) {
     const int limit = std::clamp(maxTextureSize, 1024, 8192);
