@@ -15,8 +15,7 @@ TEST(GameBinary, WithoutADisplayItSaysSoInOneLineAndNamesTheAlternatives) {
     ASSERT_FALSE(r.output.empty());
     EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << r.output;
     EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("build/default/src/app/pairlink-demo"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("xvfb-run -a ./run play"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("xvfb-run -a pairlink"), std::string::npos) << r.output;
 }
 
 TEST(GameBinary, RefusesABrokenScriptOrArgumentBeforeOpeningAWindow) {

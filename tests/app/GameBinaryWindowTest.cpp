@@ -17,7 +17,8 @@ ChildResult RunScript(const std::string& name, const std::string& text) {
     std::ofstream(path) << text;
     // A store of its own, never the player's.
     return RunChild({PAIRLINK_GAME_BINARY, "--script", path, "--fixed-dt", "0.0333", "--no-audio", "--seed", "3"},
-                    {{"PAIRLINK_PREFS", std::string(PAIRLINK_TEST_OUTPUT_DIR) + "/" + name + ".sqlite"}});
+                    {{"PAIRLINK_PREFS", std::string(PAIRLINK_TEST_OUTPUT_DIR) + "/" + name + ".sqlite"},
+                     {"XDG_STATE_HOME", std::string(PAIRLINK_TEST_OUTPUT_DIR) + "/" + name + "-state"}});
 }
 
 TEST(GameBinaryWindow, PlaysAScriptAndWritesItsScreenshots) {
