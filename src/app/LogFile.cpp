@@ -37,6 +37,8 @@ bool LogFile::Open(const fs::path& path, bool verbose) {
     pl::Log::SetEcho(verbose);
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
+    // The start before this one keeps its log beside it, for when that one went wrong.
+    fs::rename(path, fs::path(path).replace_extension(".previous.log"), ec);
     std::shared_ptr<std::FILE> file(std::fopen(path.c_str(), "w"), [](std::FILE* f) {
         if (f) std::fclose(f);
     });

@@ -6,7 +6,8 @@ namespace pairlink {
 
 // Where the game's diagnostic lines go. A player's terminal stays quiet: every line goes to
 // $XDG_STATE_HOME/pairlink/pairlink.log (~/.local/state when unset), written afresh each
-// start, and only the first error line reaches the terminal, once, with the log's path.
+// start (the one before is kept as pairlink.previous.log), and only the first error line
+// reaches the terminal, once, with the log's path.
 // With verbose every line is also shown on the terminal as it is written.
 class LogFile {
 public:

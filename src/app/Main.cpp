@@ -168,6 +168,7 @@ int main(int argc, char** argv) {
     pl::DesktopRunner::Options options;
     options.window.width = args->width;
     options.window.height = args->height;
+    options.window.appId = "org.pairlink.Pairlink";  // the menu entry's name (packaging/)
     if (script && options.window.width == 0) {
         // Scripted runs look the same wherever they run.
         options.window.width = 1280;
