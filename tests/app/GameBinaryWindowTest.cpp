@@ -2,10 +2,13 @@
 // its screenshots and says by its exit code whether every step could act.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "ChildProcess.h"
@@ -95,6 +98,45 @@ TEST(GameBinaryWindow, TheTerminalStaysQuietWithOrWithoutASoundDevice) {
     EXPECT_EQ(verbose.exitCode, 0) << verbose.output;
     EXPECT_NE(verbose.output.find("[info] Screenshot"), std::string::npos) << verbose.output;
     EXPECT_NE(verbose.output.find("[info] No audio device: the game runs without sound"), std::string::npos) << verbose.output;
+}
+
+// The home screen's links, end to end: a real address reaches the browser opener found on
+// PATH as one argument; a placeholder from the settings file is refused with its log line.
+TEST(GameBinaryWindow, TheHomeScreensLinksOpenInTheBrowserAndPlaceholdersAreRefused) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(PAIRLINK_TEST_OUTPUT_DIR) / "links";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "bin");
+    fs::copy(PAIRLINK_ASSET_DIR, dir / "data", fs::copy_options::recursive);
+    std::string settings;
+    {
+        std::ifstream in(dir / "data/settings.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        settings = text.str();
+    }
+    const std::string placeholder = "\"your facebook link\"";
+    ASSERT_NE(settings.find(placeholder), std::string::npos);
+    settings.replace(settings.find(placeholder), placeholder.size(), "\"https://example.org/pairlink?a=1&b=2\"");
+    std::ofstream(dir / "data/settings.json", std::ios::trunc) << settings;
+    const fs::path record = dir / "opened.txt";
+    std::ofstream(dir / "bin/xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >> \"" << record.string() << "\"\n";
+    fs::permissions(dir / "bin/xdg-open", fs::perms::owner_all);
+
+    const std::string path = (dir / "bin").string() + ":" + std::getenv("PATH");
+    ChildResult r = RunScript("binary_links", "at 0.8 tap FacebookButton\nat 1.0 tap TwitterButton\nat 2 quit\n",
+                              {"--no-audio"}, {{"PAIRLINK_DATA_DIR", (dir / "data").string()}, {"PATH", path}});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    // The opener runs beside the game and may finish after it.
+    for (int i = 0; i < 500 && !fs::exists(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream in(record);
+    std::stringstream opened;
+    opened << in.rdbuf();
+    EXPECT_EQ(opened.str(), "1\nhttps://example.org/pairlink?a=1&b=2\n");
+    const std::string refused =
+        "Refused to open address 'your twitter link': only http and https addresses are opened";
+    EXPECT_NE(r.output.find("pairlink: " + refused + " (the game's log: "), std::string::npos) << r.output;
+    EXPECT_NE(ReadLog("binary_links").find("[error] " + refused), std::string::npos);
 }
 
 }  // namespace
