@@ -4,6 +4,7 @@
 #include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -156,6 +157,9 @@ int main(int argc, char** argv) {
     }
 
     pairlink::LogFile::Open(pairlink::LogFile::DefaultPath(), args->verbose);
+    // OpenAL Soft reports to the terminal while playing, too; a level the player set wins.
+    // Set before any thread starts: the environment is not safe to change beside them.
+    if (!args->verbose) ::setenv("ALSOFT_LOGLEVEL", "0", 0);
     pl::Log::Info("pairlink " + std::string(PAIRLINK_VERSION) + ", game data from " + pl::GameData::Directory().string());
     pairlink::InstallPrefs();
     pairlink::InstallBrowserOpener();

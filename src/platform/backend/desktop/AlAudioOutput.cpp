@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -51,8 +50,6 @@ private:
 }  // namespace
 
 AlAudioOutput::AlAudioOutput(bool quiet) {
-    // OpenAL Soft's own log (its errors while playing, too); a level the player set wins.
-    if (quiet) ::setenv("ALSOFT_LOGLEVEL", "0", 0);
     MutedStderr muted(quiet);
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
