@@ -1,20 +1,13 @@
 #pragma once
 #include <vector>
 
+#include "board/model/Cell.h"
 #include "platform/core/Math.h"
 
 namespace pairlink {
 
 class HandleGameplay;
 class KuvoItem;
-
-// A cell of a board: row 0 is the top row, column 0 the leftmost. The ring around the
-// board is row -1 or rows, column -1 or columns.
-struct Cell {
-    int row = 0;
-    int col = 0;
-    bool operator==(const Cell&) const = default;
-};
 
 // Where a board's cells lie in the world, read from its grid layout and transform, so it
 // holds before the game starts and after tiles have left.
