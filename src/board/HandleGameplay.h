@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "board/model/BoardState.h"
-#include "game/GameMode.h"
-#include "game/IListener.h"
+#include "board/GameMode.h"
+#include "board/IListener.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
