@@ -24,6 +24,7 @@ MenuManager* Menu() { return MenuManager::Instance.get(); }
 }  // namespace
 
 void GameManager::Awake() {
+    IBoardEvents::Install(this, this);
     Instance = this;
     pl::Time::SetTargetFrameRate(targetFramRate);
 }
@@ -43,6 +44,10 @@ bool GameManager::ClockCovered() const {
 void GameManager::Update() {
     if (isPlaying && !ClockCovered()) time += pl::Time::deltaTime();
     if (BestScore < Score) BestScore = Score;
+    // The level's time limit (every level sets one): the clock shows the whole seconds left
+    // (halves to the even neighbour), and once that falls below zero the level is lost. The
+    // state leaves Playing, so this happens once.
+    if (State == GameState::Playing && Timer > 0 && pl::RoundToInt(Timer - time) < 0) OutOfTime();
 }
 
 // A scene left while paused must not leave the clock standing still.

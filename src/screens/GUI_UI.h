@@ -15,6 +15,8 @@ namespace pairlink {
 // The heads-up display of the play scene: level, scores, hints and swaps left and the level
 // clock; it shows the combo widget, warns when time runs short, ends the game when it is
 // up, and carries the hint and swap buttons.
+class GameManager;
+
 class GUI_UI : public pl::Component, public IListener {
 public:
     // Designer-set widgets.
@@ -43,10 +45,13 @@ public:
     void ISuccess() override {}
     void IPause() override {}
     void IUnPause() override {}
-    void IGameOver() override {}
+    void IGameOver() override;
 
 private:
-    void ShowClock(int remaining);
+    // Shows the level clock and its bar; returns the whole seconds left.
+    int ShowClock(const GameManager& gm);
+    // In the last seconds the clock turns red and beats once a second.
+    void ShowLowTime(int remaining);
     pl::Color timerColor_;
     float pulse_ = 0;
 };
