@@ -4,8 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <memory>
+#include <optional>
 #include <span>
 
 #include <nlohmann/json.hpp>
@@ -30,11 +31,18 @@ constexpr const char* kBoardKeys[] = {
     "isAutoSearch", "timeb4Search",          "showUpDelay",          "rowItems",
     "columnItem", "itemSprites"};
 
-// Finds where a text stops being JSON, without exceptions (the web build has none).
+// A level file is three levels deep (mode, board list, board); anything much deeper is a
+// mistake, and refusing it keeps the reader and the message printer off deep recursion.
+constexpr int kMaxDepth = 32;
+
+// Finds where a text stops being JSON or nests too deep, without exceptions (the web build
+// has none).
 class ErrorLocator : public nlohmann::json_sax<json> {
 public:
     std::size_t byte = 0;
     std::string reason;
+    bool tooDeep = false;
+    int depth = 0;
 
     bool null() override { return true; }
     bool boolean(bool) override { return true; }
@@ -43,11 +51,15 @@ public:
     bool number_float(number_float_t, const string_t&) override { return true; }
     bool string(string_t&) override { return true; }
     bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
+    bool start_object(std::size_t) override { return Enter(); }
     bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
+    bool end_object() override { return --depth, true; }
+    bool start_array(std::size_t) override { return Enter(); }
+    bool end_array() override { return --depth, true; }
+    bool Enter() {
+        tooDeep = ++depth > kMaxDepth;
+        return !tooDeep;
+    }
     bool parse_error(std::size_t position, const std::string& lastToken,
                      const nlohmann::detail::exception& ex) override {
         // Point at the start of the offending token, where a designer looks for the mistake.
@@ -57,6 +69,8 @@ public:
         auto column = what.find("column ");
         auto colon = column == std::string::npos ? std::string::npos : what.find(": ", column);
         reason = colon == std::string::npos ? what : what.substr(colon + 2);
+        // The last token read can be a whole megabyte of text.
+        if (reason.size() > 200) reason = reason.substr(0, 200) + "...";
         return false;
     }
 };
@@ -157,9 +171,33 @@ std::filesystem::path LevelFile::Directory() {
     return std::filesystem::path(PAIRLINK_SOURCE_ASSET_DIR) / "levels";
 }
 
-void LevelFile::SetDirectory(std::filesystem::path dir) { DirectoryOverride() = std::move(dir); }
+namespace {
+// The last folder read and what it gave: the play scene is built at every level, restart
+// and return home, and its levels come from here rather than from the disk each time.
+struct LoadCache {
+    std::filesystem::path dir;
+    std::optional<LevelLoad> load;
+};
+LoadCache& Cache() {
+    static LoadCache cache;
+    return cache;
+}
+}  // namespace
 
-LevelLoad LevelFile::LoadAll() { return LoadAll(Directory()); }
+void LevelFile::SetDirectory(std::filesystem::path dir) {
+    DirectoryOverride() = std::move(dir);
+    Cache().load.reset();
+}
+
+LevelLoad LevelFile::LoadAll() {
+    LoadCache& cache = Cache();
+    const std::filesystem::path dir = Directory();
+    if (!cache.load || cache.dir != dir) {
+        cache.load = LoadAll(dir);
+        cache.dir = dir;
+    }
+    return *cache.load;
+}
 
 LevelLoad LevelFile::LoadAll(const std::filesystem::path& dir) {
     LevelLoad all;
@@ -178,28 +216,74 @@ LevelLoad LevelFile::LoadAll(const std::filesystem::path& dir) {
     return all;
 }
 
-LevelLoad LevelFile::LoadContainer(const std::filesystem::path& file, const Container& c) {
-    std::ifstream in(file, std::ios::binary);
+namespace {
+// Reads a level file whole, or says why not. Only a regular file (a link is followed) of at
+// most kMaxFileBytes is opened: a folder, a device or a pipe would fail, never end or block.
+std::optional<std::string> ReadLevelText(const std::filesystem::path& file, std::string& why) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        why = "the level file cannot be read";
+        return std::nullopt;
+    }
+    if (std::filesystem::is_directory(status)) {
+        why = "is a folder, not a level file";
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        why = "is not a regular file (a device, a pipe or a socket), so it is not read";
+        return std::nullopt;
+    }
+    const auto tooBig = [&why](std::uintmax_t bytes) {
+        why = "is " + std::to_string(bytes) + " bytes, more than the " + std::to_string(LevelFile::kMaxFileBytes) +
+              " a level file may hold";
+        return std::nullopt;
+    };
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (!ec && size > LevelFile::kMaxFileBytes) return tooBig(size);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
     if (!in) {
+        why = "the level file cannot be read";
+        return std::nullopt;
+    }
+    // The file may grow between the look and the read: never take more than the limit.
+    std::string text(LevelFile::kMaxFileBytes + 1, '\0');
+    const std::size_t got = std::fread(text.data(), 1, text.size(), in.get());
+    if (std::ferror(in.get())) {
+        why = "the level file cannot be read";
+        return std::nullopt;
+    }
+    if (got > LevelFile::kMaxFileBytes) return tooBig(got);
+    text.resize(got);
+    return text;
+}
+}  // namespace
+
+LevelLoad LevelFile::LoadContainer(const std::filesystem::path& file, const Container& c) {
+    std::string why;
+    auto text = ReadLevelText(file, why);
+    if (!text) {
         LevelLoad out;
-        out.errors.push_back(file.string() + ": mode " + c.modeName + ": the level file cannot be read");
+        out.errors.push_back(file.string() + ": mode " + c.modeName + ": " + why);
         return out;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return ParseContainer(text, file.string(), c);
+    return ParseContainer(*text, file.string(), c);
 }
 
 LevelLoad LevelFile::ParseContainer(std::string_view text, const std::string& file, const Container& c) {
     LevelLoad out;
     LevelChecker check(file, c.modeName, out.errors);
-    json root = json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded()) {
-        ErrorLocator where;
-        json::sax_parse(text.begin(), text.end(), &where);
-        out.errors.push_back(file + ": mode " + c.modeName + ": not valid JSON at " +
-                             JsonErrorPlace(text, where.byte) + ": " + where.reason);
+    ErrorLocator where;
+    if (!json::sax_parse(text.begin(), text.end(), &where)) {
+        if (where.tooDeep)
+            out.errors.push_back(file + ": mode " + c.modeName + ": values nested deeper than " +
+                                 std::to_string(kMaxDepth) + " levels");
+        else
+            out.errors.push_back(file + ": mode " + c.modeName + ": not valid JSON at " +
+                                 JsonErrorPlace(text, where.byte) + ": " + where.reason);
         return out;
     }
+    json root = json::parse(text.begin(), text.end(), nullptr, false);
     if (!root.is_object()) {
         check.Fail("", "the file must hold one object with the mode's fields");
         return out;
