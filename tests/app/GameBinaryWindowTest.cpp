@@ -43,5 +43,13 @@ TEST(GameBinaryWindow, AStepThatCannotActFailsTheRun) {
     EXPECT_NE(r.output.find("Script line 1: no active object named NoSuchButton"), std::string::npos) << r.output;
 }
 
+// A screenshot the disk does not take fails the run instead of passing for written.
+TEST(GameBinaryWindow, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    ChildResult r = RunScript("binary_full_disk", "at 0.2 screenshot /dev/full\nat 0.3 quit\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.output.find("Screenshot /dev/full cannot be written: No space left on device"), std::string::npos)
+        << r.output;
+}
+
 }  // namespace
 }  // namespace pairlink::test
