@@ -1,5 +1,7 @@
 #include "game/GameManager.h"
 
+#include <climits>
+
 #include "audio/SoundManager.h"
 #include "board/HandleGameplay.h"
 #include "game/FloatingText.h"
@@ -109,6 +111,8 @@ void GameManager::StoreHintsAndSwaps() {
 }
 
 void GameManager::SaveLevel() {
+    // The level, the scores and the counts land together or not at all.
+    pl::PlayerPrefs::Group together;
     if (CurrentLevel < TotalLevel) {
         GlobalValue::Reach(GameMode, CurrentLevel + 1);
     } else {
@@ -148,7 +152,8 @@ void GameManager::AddHints() {
 
 void GameManager::ShowFloatingText(std::optional<std::string> text, pl::Vec2 positon, pl::Color color) {
     const int points = 5 * Combo + 5;
-    Score += points;
+    // A score at the top of its range stays there.
+    Score = Score > INT_MAX - points ? INT_MAX : Score + points;
     if (!FloatingText) return;
     GUI_UI* hud = menuManager.get();
     pl::GameObject* copy = FloatingText.Instantiate(hud ? hud->gameObject() : nullptr);
