@@ -100,8 +100,8 @@ void ReadBoard(const json& obj, LevelChecker& check, LevelBoard& b) {
     ReadName(obj, check, "Mode", kModeNames, b.Mode);
     ReadName(obj, check, "_ArcadeGravityDirection", kGravityNames, b._ArcadeGravityDirection);
     ReadName(obj, check, "matrixSize", kSizeNames, b.matrixSize);
-    check.Int(obj, "rowItems", 1, 12, b.rowItems);
-    check.Int(obj, "columnItem", 1, 20, b.columnItem);
+    check.Int(obj, "rowItems", 1, LevelBoard::kMaxRows, b.rowItems);
+    check.Int(obj, "columnItem", 1, LevelBoard::kMaxColumns, b.columnItem);
     check.Number(obj, "sizeOfItem", 20, 200, b.sizeOfItem);
     check.Number(obj, "timer", 1, 3600, b.timer);
     check.Bool(obj, "isAutoSearch", b.isAutoSearch);

@@ -21,6 +21,9 @@ public:
     static void Clear();
     // Echo lines to stderr as they are written (the desktop game and the tools do).
     static void SetEcho(bool on);
+    // A line as it may reach a terminal or a file: control characters (which could move
+    // the cursor or clear the screen) written out as \n, \t, \x1b and so on.
+    static std::string Escaped(std::string_view text);
 };
 
 }  // namespace pl
