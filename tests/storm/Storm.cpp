@@ -135,14 +135,19 @@ void Storm::PairTap() {
     actionText_ = "pair tap " + CellText(*board, *a) + " " + CellText(*board, *b) + " pictures " +
                   std::to_string(a->ID) + "/" + std::to_string(b->ID) + (expectLink ? ", linkable" : ", not linkable");
     const pl::Ref<KuvoItem> first(a), second(b);
+    const pl::Ref<HandleGameplay> boardRef(board);
+    const pl::Ref<GameManager> gmRef(gm);
+    // The board and the game are the same ones still, not new ones at the same address.
+    auto same = [&] { return boardRef && boardRef.get() == HandleGameplay::Instance.get() && gmRef && gmRef.get() == GameManager::Instance.get(); };
     const pl::Vec2 posB = b->gameObject()->position().xy();
+    // Only the references are read after a tap: the tap may end the scene.
+    const bool lockedA = a->isLocked(), lockedB = b->isLocked();
     Tap(a->gameObject()->position().xy());
-    judged = judged && first && second && board == HandleGameplay::Instance.get() && board->startItem == first.get() &&
-             !PanelOpen() && gm == GameManager::Instance.get() && gm->State == State::Playing;
+    judged = judged && first && second && same() && board->startItem == first.get() && !PanelOpen() &&
+             gm->State == State::Playing;
     const int comboBefore = judged ? gm->Combo : 0;
-    const bool lockedA = a->isLocked(), lockedB = judged && b->isLocked();
     Tap(posB);
-    if (!judged) return;
+    if (!judged || !same()) return;
     ++figures_.judgedTaps;
     // A link takes both tiles off the board, or unlocks them, and raises the combo.
     auto acted = [&](const pl::Ref<KuvoItem>& t, bool wasLocked) {
@@ -152,7 +157,7 @@ void Storm::PairTap() {
         return !onList || t->isLocked() != wasLocked;
     };
     const bool linked = (acted(first, lockedA) && acted(second, lockedB)) ||
-                        (GameManager::Instance.get() == gm && gm->Combo == comboBefore + 1);
+                        gm->Combo == comboBefore + 1;
     if (linked) ++figures_.linksMade;
     else ++figures_.linksRefused;
     if (expectLink && !linked) Violate("a link the grid search finds was refused");
