@@ -4,13 +4,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstdio>
-#include <memory>
 #include <optional>
 #include <span>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/TextFile.h"
 #include "scenes/LevelChecker.h"
 
 namespace pairlink {
@@ -216,54 +215,12 @@ LevelLoad LevelFile::LoadAll(const std::filesystem::path& dir) {
     return all;
 }
 
-namespace {
-// Reads a level file whole, or says why not. Only a regular file (a link is followed) of at
-// most kMaxFileBytes is opened: a folder, a device or a pipe would fail, never end or block.
-std::optional<std::string> ReadLevelText(const std::filesystem::path& file, std::string& why) {
-    std::error_code ec;
-    const auto status = std::filesystem::status(file, ec);
-    if (ec || !std::filesystem::exists(status)) {
-        why = "the level file cannot be read";
-        return std::nullopt;
-    }
-    if (std::filesystem::is_directory(status)) {
-        why = "is a folder, not a level file";
-        return std::nullopt;
-    }
-    if (!std::filesystem::is_regular_file(status)) {
-        why = "is not a regular file (a device, a pipe or a socket), so it is not read";
-        return std::nullopt;
-    }
-    const auto tooBig = [&why](std::uintmax_t bytes) {
-        why = "is " + std::to_string(bytes) + " bytes, more than the " + std::to_string(LevelFile::kMaxFileBytes) +
-              " a level file may hold";
-        return std::nullopt;
-    };
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    if (!ec && size > LevelFile::kMaxFileBytes) return tooBig(size);
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
-    if (!in) {
-        why = "the level file cannot be read";
-        return std::nullopt;
-    }
-    // The file may grow between the look and the read: never take more than the limit.
-    std::string text(LevelFile::kMaxFileBytes + 1, '\0');
-    const std::size_t got = std::fread(text.data(), 1, text.size(), in.get());
-    if (std::ferror(in.get())) {
-        why = "the level file cannot be read";
-        return std::nullopt;
-    }
-    if (got > LevelFile::kMaxFileBytes) return tooBig(got);
-    text.resize(got);
-    return text;
-}
-}  // namespace
-
 LevelLoad LevelFile::LoadContainer(const std::filesystem::path& file, const Container& c) {
     std::string why;
-    auto text = ReadLevelText(file, why);
+    auto text = pl::ReadTextFile(file, kMaxFileBytes, "level file", why);
     if (!text) {
         LevelLoad out;
+        if (why == "cannot be read") why = "the level file cannot be read";
         out.errors.push_back(file.string() + ": mode " + c.modeName + ": " + why);
         return out;
     }

@@ -1,5 +1,7 @@
 #include "platform/backend/desktop/Script.h"
 
+#include "platform/core/TextFile.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -105,21 +107,10 @@ std::optional<Script> Script::Load(const std::string& path, std::string* error) 
         return std::nullopt;
     };
     namespace fs = std::filesystem;
-    std::error_code ec;
-    const auto status = fs::status(path, ec);
-    if (ec || !fs::exists(status)) return refuse("cannot read " + path);
-    if (fs::is_directory(status)) return refuse(path + " is a folder, not a script");
-    if (!fs::is_regular_file(status)) return refuse(path + " is not a regular file");
-    if (auto size = fs::file_size(path, ec); !ec && size > kMaxFileBytes)
-        return refuse(path + " is " + std::to_string(size) + " bytes, more than a script may hold (" +
-                      std::to_string(kMaxFileBytes) + ")");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return refuse("cannot read " + path);
-    std::string text(kMaxFileBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kMaxFileBytes) return refuse(path + " is more than a script may hold");
-    auto s = Parse(text, error);
+    std::string why;
+    const auto text = ReadTextFile(path, kMaxFileBytes, "script", why);
+    if (!text) return refuse(why == "cannot be read" ? "cannot read " + path : path + " " + why);
+    auto s = Parse(*text, error);
     if (!s) {
         if (error) *error = path + ", " + *error;
         return s;
@@ -129,6 +120,7 @@ std::optional<Script> Script::Load(const std::string& path, std::string* error) 
     for (const ScriptAction& a : s->actions) {
         if (a.kind != ScriptAction::Kind::Screenshot) continue;
         const fs::path folder = fs::path(a.name).parent_path();
+        std::error_code ec;
         if (!folder.empty() && !fs::is_directory(folder, ec))
             return refuse(path + ", line " + std::to_string(a.line) + ": the screenshot's folder " + folder.string() +
                           " does not exist");
