@@ -168,6 +168,8 @@ fs::path SqlitePrefs::DefaultPath() {
 SqlitePrefs::SqlitePrefs(fs::path path, bool claim)
     : path_(fs::absolute(path.empty() ? DefaultPath() : std::move(path))) {
     std::error_code ec;
+    if (fs::is_directory(path_, ec))
+        throw PrefsUnusable(PrefsUnusable::Cause::Foreign, path_.string() + " is a folder, not a preference store");
     if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
     if (ec && ReadOnlyError(ec.value()))
         throw PrefsUnusable(PrefsUnusable::Cause::ReadOnly, "the folder for " + path_.string() + " cannot be made (" + ec.message() + ")");
@@ -203,8 +205,11 @@ std::unique_ptr<PrefsStore> SqlitePrefs::OpenForGame(fs::path path) {
                    " new progress lasts until the game closes");
         return memory;
     } catch (const std::exception& e) {
-        Log::Error(std::string("Progress cannot be saved on disk, it lasts until the game closes: ") + e.what());
-        return std::make_unique<MemoryPrefs>();
+        auto memory = std::make_unique<MemoryPrefs>();
+        const bool read = !path.empty() && ReadStoreInto(fs::absolute(path), *memory);
+        Log::Error(std::string("Progress cannot be saved on disk: ") + e.what() +
+                   (read ? "; the stored progress was read, and" : ";") + " new progress lasts until the game closes");
+        return memory;
     }
 }
 
