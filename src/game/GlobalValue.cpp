@@ -24,7 +24,9 @@ std::string RunningMode() {
 
 void GlobalValue::Mode(KuvoGame::GameMode mode) { gameMode = mode; }
 
-int GlobalValue::Reach(const std::string& name) { return Stored(name + "Reach", 1, 1, kMaxReach); }
+// A Reach of 0 or less keeps its meaning (the first board, the stored counts); only the
+// far ends are cut.
+int GlobalValue::Reach(const std::string& name) { return Stored(name + "Reach", 1, -kMaxReach, kMaxReach); }
 
 void GlobalValue::Reach(const std::string& name, int level) {
     if (level == 1) isWatchVideoAds(false);

@@ -90,7 +90,7 @@ TEST(Script, LoadRefusesFoldersDevicesAndMissingScreenshotFolders) {
     struct Case { std::string path, error; };
     const Case cases[] = {
         {dir, dir + " is a folder, not a script"},
-        {"/dev/zero", "/dev/zero is not a regular file"},
+        {"/dev/zero", "/dev/zero is not a regular file (a device, a pipe or a socket), so it is not read"},
         {file, file + ", line 1: the screenshot's folder " + dir + "/no-such-folder does not exist"},
     };
     for (const Case& c : cases) {

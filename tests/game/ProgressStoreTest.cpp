@@ -114,7 +114,7 @@ TEST_F(ProgressStoreTest, StoredValuesAtTheEdgesAreClampedAndTheScoreSaturates) 
     EXPECT_EQ(GlobalValue::HINT(m), 0);
     EXPECT_EQ(GlobalValue::SWAP(m), 0);
     EXPECT_EQ(GlobalValue::HighScore(m), 0);
-    EXPECT_LE(GlobalValue::Reach(m), 100000);
+    EXPECT_EQ(GlobalValue::Reach(m), 100000);
     Play(GameMode::ClassicEasy);
     EXPECT_EQ(game().HintLeft, 0);
     EXPECT_EQ(game().Score, 2147483647);
