@@ -50,6 +50,10 @@ Storm::Figures Storm::Run() {
     for (action_ = 1; action_ <= options_.actions; ++action_) {
         RandomAction();
         figures_.actions = action_;
+        if (options_.progressEvery > 0 && action_ % options_.progressEvery == 0) {
+            std::printf("... %s\n", Summary(figures_).c_str());
+            std::fflush(stdout);
+        }
         if (options_.stopAtFirstViolation && !figures_.violations.empty()) break;
     }
     return figures_;
@@ -167,11 +171,7 @@ void Storm::PairTap() {
 void Storm::TapButton() {
     pl::Scene* scene = runner_.engine().activeScene();
     if (!scene) return Frame();
-    std::vector<pl::Widget*> reachable;
-    for (pl::Widget* w : pl::ui::EventSystem::RaycastTargets(*scene)) {
-        pl::Button* button = w->gameObject()->GetComponentInParent<pl::Button>();
-        if (button && pl::ui::EventSystem::ButtonAt(*scene, w->WorldCenter()) == button) reachable.push_back(w);
-    }
+    const std::vector<pl::Widget*> reachable = ReachableButtons(true);
     if (reachable.empty()) return TapScreenPoint();
     pl::Widget* w = reachable[static_cast<size_t>(Below(static_cast<int>(reachable.size())))];
     actionText_ = "tap button " + w->gameObject()->name + " in " + scene->name();

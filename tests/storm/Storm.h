@@ -9,6 +9,10 @@
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/core/Handle.h"
 
+namespace pl {
+class Widget;
+}
+
 namespace pairlink {
 
 class GameManager;
@@ -25,6 +29,7 @@ public:
         long actions = 1000;
         long traceFrom = -1;  // print every action from this number on (-1: none)
         bool stopAtFirstViolation = false;
+        long progressEvery = 0;  // print the figures every so many actions (0: never)
         // Rules broken only by known faults that another change mends; they are counted
         // apart from the violations while this is set.
         std::vector<std::string> knownFaults = KnownFaults();
@@ -70,6 +75,8 @@ private:
     void Tap(pl::Vec2 world);
     void Check();
     void CheckButtons();
+    // The buttons a tap at their centre would press, on screen; the first only unless all.
+    std::vector<pl::Widget*> ReachableButtons(bool all);
     void CheckBoard(HandleGameplay& board);
     void Violate(const std::string& rule);
 

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     pairlink::Storm::Options options;
     options.actions = 100000;
     options.seed = 0;
+    options.progressEvery = 1000;
     bool seeded = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];

@@ -144,24 +144,38 @@ void Storm::Check() {
     framesSincePlaying_ = gm && gm->State == State::Playing ? 0 : framesSincePlaying_ + 1;
 }
 
-void Storm::CheckButtons() {
+std::vector<pl::Widget*> Storm::ReachableButtons(bool all) {
     pl::Scene& scene = *runner_.engine().activeScene();
-    bool reachable = false;
-    for (pl::Widget* w : pl::ui::EventSystem::RaycastTargets(scene)) {
+    // One list of tap targets for the frame, searched as a tap searches it (topmost first).
+    const std::vector<pl::Widget*> targets = pl::ui::EventSystem::RaycastTargets(scene);
+    auto buttonAt = [&](pl::Vec2 world) -> pl::Button* {
+        for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+            if ((*it)->Contains(world)) {
+                pl::Button* b = (*it)->gameObject()->GetComponentInParent<pl::Button>();
+                return b && b->IsInteractable() ? b : nullptr;
+            }
+        return nullptr;
+    };
+    const float W = static_cast<float>(pl::Screen::width()), H = static_cast<float>(pl::Screen::height());
+    std::vector<pl::Widget*> out;
+    for (pl::Widget* w : targets) {
         pl::Button* button = w->gameObject()->GetComponentInParent<pl::Button>();
         if (!button) continue;
         const pl::Vec2 c = w->WorldCenter();
         const pl::Vec2 s = pl::Camera::WorldToScreen(c);
-        const float W = static_cast<float>(pl::Screen::width()), H = static_cast<float>(pl::Screen::height());
         if (s.x < -0.5f || s.y < -0.5f || s.x > W + 0.5f || s.y > H + 0.5f) continue;
-        if (pl::ui::EventSystem::ButtonAt(scene, c) == button) {
-            reachable = true;
-            break;
-        }
+        if (buttonAt(c) != button) continue;
+        out.push_back(w);
+        if (!all) break;
     }
+    return out;
+}
+
+void Storm::CheckButtons() {
+    const bool reachable = !ReachableButtons(false).empty();
     framesWithoutButton_ = reachable ? 0 : framesWithoutButton_ + 1;
     if (framesWithoutButton_ > kMaxFramesWithoutButton)
-        Violate("no button can be reached in " + scene.name() + " for 20 seconds");
+        Violate("no button can be reached in " + runner_.engine().activeScene()->name() + " for 20 seconds");
 }
 
 void Storm::CheckBoard(HandleGameplay& board) {
