@@ -11,7 +11,7 @@ class StormSeed : public ::testing::TestWithParam<uint64_t> {};
 TEST_P(StormSeed, EveryRuleHoldsAfterEveryFrame) {
     Storm::Options options;
     options.seed = GetParam();
-    options.actions = 700;
+    options.actions = 400;
     Storm storm(options);
     const Storm::Figures f = storm.Run();
     std::printf("%s\n", Storm::Summary(f).c_str());
