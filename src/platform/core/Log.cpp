@@ -9,6 +9,10 @@ std::vector<Log::Line>& Store() {
     return lines;
 }
 bool echo = false;
+Log::Sink& TheSink() {
+    static Log::Sink sink;
+    return sink;
+}
 // Tests run long sessions; keep the record bounded.
 constexpr size_t kMaxLines = 200000;
 
@@ -16,7 +20,13 @@ void Write(Log::Level level, std::string_view text) {
     auto& lines = Store();
     if (lines.size() >= kMaxLines) lines.erase(lines.begin(), lines.begin() + kMaxLines / 2);
     lines.push_back({level, std::string(text)});
-    if (echo) std::fprintf(stderr, "%s %s\n", level == Log::Level::Error ? "[error]" : "[info]", Log::Escaped(text).c_str());
+    // Text from outside (settings, level files) may hold control characters: what leaves
+    // the record for a terminal or a file has them written out.
+    if (echo || TheSink()) {
+        const std::string shown = Log::Escaped(text);
+        if (echo) std::fprintf(stderr, "%s %s\n", level == Log::Level::Error ? "[error]" : "[info]", shown.c_str());
+        if (TheSink()) TheSink()(level, shown);
+    }
 }
 }  // namespace
 
@@ -50,6 +60,7 @@ void Log::Error(std::string_view text) { Write(Level::Error, text); }
 const std::vector<Log::Line>& Log::Lines() { return Store(); }
 void Log::Clear() { Store().clear(); }
 void Log::SetEcho(bool on) { echo = on; }
+void Log::SetSink(Sink sink) { TheSink() = std::move(sink); }
 
 bool Log::Contains(std::string_view text) { return Count(text) > 0; }
 
