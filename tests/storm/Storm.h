@@ -34,9 +34,9 @@ public:
         // apart from the violations while this is set.
         std::vector<std::string> knownFaults = KnownFaults();
     };
-    // Taps reach the board while its tiles are still showing up, before Play: the board
-    // rework closes it until Play. Remove the entry when that lands.
-    static std::vector<std::string> KnownFaults() { return {"a tile left the board outside play"}; }
+    // Rules broken by a fault known and left for another change: listed here while it is
+    // open (each entry a rule's beginning), so the storm still checks everything else.
+    static std::vector<std::string> KnownFaults() { return {}; }
     struct Violation {
         long action = 0;
         std::string actionText, rule;
