@@ -35,6 +35,11 @@ public:
     virtual bool OnMessage(std::string_view) { return false; }
 
     HandleTable::Id handle() const { return handle_; }
+    // The number of this component's concrete class (see ComponentCast).
+    int typeIndex() const {
+        if (typeIndex_ < 0) typeIndex_ = TypeIndexOfThis();
+        return typeIndex_;
+    }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -54,6 +59,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
+    mutable int typeIndex_ = -1;  // known once asked for, after construction
+    int TypeIndexOfThis() const;
 };
 
 }  // namespace pl

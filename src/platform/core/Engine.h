@@ -5,11 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Handle.h"
 #include "platform/core/Task.h"
 
 namespace pl {
 
 class Component;
+class GameObject;
 class Scene;
 class DrawList;
 
@@ -78,6 +80,10 @@ private:
     std::vector<std::unique_ptr<Sequence>> sequences_;
     std::unique_ptr<DrawList> drawList_;
     bool quit_ = false;
+    // Lists the frame steps fill and empty again each frame, kept so that a steady frame
+    // asks the heap for nothing.
+    std::vector<GameObject*> frameObjects_;
+    std::vector<Ref<Component>> frameComponents_;
 };
 
 }  // namespace pl

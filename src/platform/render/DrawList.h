@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct DrawItem {
     std::string object;      // the name of the object that drew it
 };
 
+// The items are kept from frame to frame and rewritten in place, so that their texts and
+// point lists reuse the room they had: a steady frame builds its list without the heap.
+// Items are put in drawing order by sorting small (order, position) keys, not the items.
 class DrawList {
 public:
     void Build(Scene& scene);
@@ -41,7 +45,18 @@ public:
     std::vector<const DrawItem*> ByObject(std::string_view name) const;
 
 private:
+    friend struct DrawListWriter;
+    struct Key {
+        int order;       // sorting order of the item's canvas or renderer
+        uint32_t index;  // position in scene order, which keeps ties in that order
+    };
+    DrawItem& Next(int order);
+    void PutInOrder();
+
     std::vector<DrawItem> items_;
+    size_t count_ = 0;  // items written this frame
+    std::vector<Key> keys_;
+    std::vector<uint8_t> placed_;
 };
 
 }  // namespace pl

@@ -22,12 +22,20 @@
 namespace pl {
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
+// Taken while the program's statics start, just before main: the start of the game's clock
+// for the first-frame line in the log.
+const auto processStart = std::chrono::steady_clock::now();
+double MillisecondsSince(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
 }
 
 void DesktopRunner::RequestStop() { stopRequested = 1; }
 
 DesktopRunner::DesktopRunner(const Options& options) {
+    const auto windowStart = std::chrono::steady_clock::now();
     window_ = std::make_unique<GlfwWindow>(options.window);
+    windowMilliseconds_ = MillisecondsSince(windowStart);
     ui::EventSystem::Reset();
     engine_ = std::make_unique<Engine>();
     if (!window_->ok()) return;
@@ -76,6 +84,15 @@ void DesktopRunner::Frame(float delta, const std::function<void()>& beforeTick, 
     Draw();
     if (afterDraw) afterDraw();
     window_->SwapBuffers();
+    if (!firstFrameShown_) {
+        firstFrameShown_ = true;
+        // The window and its GL context are the driver's time; the rest is the game's own.
+        const double total = MillisecondsSince(processStart);
+        char line[160];
+        std::snprintf(line, sizeof line, "First frame shown %.0f ms after start (window and GL context %.0f ms, the game's own %.0f ms)",
+                      total, windowMilliseconds_, total - windowMilliseconds_);
+        Log::Info(line);
+    }
 }
 
 int DesktopRunner::Run() {

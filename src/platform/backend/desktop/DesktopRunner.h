@@ -63,7 +63,9 @@ private:
     std::unique_ptr<gfx::GlRenderer> renderer_;
     std::unique_ptr<AlAudioOutput> audio_;
     gfx::RenderFrame frame_;
-    Ref<KeyboardNavigator> navigator_;  // the active scene's; none after a scene change
+    Ref<KeyboardNavigator> navigator_;
+    double windowMilliseconds_ = 0;  // creating the window and its GL context
+    bool firstFrameShown_ = false;  // the active scene's; none after a scene change
 };
 
 }  // namespace pl
