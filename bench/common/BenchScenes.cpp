@@ -36,7 +36,12 @@ std::unique_ptr<pl::gfx::RenderAssets> LoadRenderAssets(int maxTexture) {
     auto a = std::make_unique<pl::gfx::RenderAssets>();
     pl::gfx::AssetPaths paths;
     paths.atlasDir = PAIRLINK_BENCH_ATLAS_DIR;
-    a->Load(paths, maxTexture);
+    // As the desktop build sends pixels to the GPU as it reads them; here they go nowhere.
+    auto send = [](pl::gfx::TextureBook& book) {
+        for (size_t i = 0; i < book.pages().size(); ++i) book.Sent(static_cast<int>(i));
+    };
+    a->Load(paths, maxTexture, send);
+    send(a->book());
     return a;
 }
 

@@ -13,7 +13,7 @@ namespace bench {
 // classic), its HUD and panels, and starts play with the start panel's button.
 void PlayLargeBoard(pl::HeadlessRunner& runner, bool gravity);
 // The renderer's pictures and letters as the desktop build loads them, for a GPU whose
-// textures are at most maxTexture texels wide.
+// textures are at most maxTexture texels wide, with their pixels sent (to no GPU).
 std::unique_ptr<pl::gfx::RenderAssets> LoadRenderAssets(int maxTexture);
 
 }  // namespace bench

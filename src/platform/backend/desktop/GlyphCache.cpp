@@ -55,6 +55,11 @@ bool GlyphCache::LoadFonts(const std::string& regularPath, const std::string& bo
 
 void GlyphCache::Reserve(TextureBook& book, int width, int height) { region_ = book.Allocate(width, height); }
 
+void GlyphCache::Resend(TextureBook& book) {
+    if (!region_.valid()) return;
+    for (const PagePatch& p : baked_) book.pages()[static_cast<size_t>(region_.page)].Add(p);
+}
+
 void GlyphCache::Prewarm(TextureBook& book) {
     for (bool bold : {false, true})
         for (uint32_t c = 32; c < 127; ++c) Get(book, bold, c);
@@ -103,14 +108,14 @@ bool GlyphCache::Bake(TextureBook& book, Face& face, uint32_t codepoint, Glyph& 
     }
     TexturePage& page = book.pages()[static_cast<size_t>(region_.page)];
     const int x0 = region_.x + shelfX_, y0 = region_.y + shelfY_;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint8_t* px = page.Pixel(x0 + x, y0 + y);
-            px[0] = px[1] = px[2] = 255;
-            px[3] = sdf[y * w + x];
-        }
+    // The distance field, one byte a pixel, with its empty pad row and column (filtering
+    // reads them); kept, as it is small, for a GPU that loses its textures.
+    auto field = std::shared_ptr<uint8_t[]>(new uint8_t[static_cast<size_t>((w + pad) * (h + pad))]());
+    for (int y = 0; y < h; ++y) std::copy(sdf + y * w, sdf + (y + 1) * w, field.get() + y * (w + pad));
     stbtt_FreeSDF(sdf, nullptr);
-    page.MarkDirty(y0, y0 + h);
+    PagePatch patch{x0, y0, w + pad, h + pad, true, std::shared_ptr<const uint8_t>(field, field.get())};
+    baked_.push_back(patch);
+    page.Add(std::move(patch));
     shelfX_ += w + pad;
     shelfHeight_ = std::max(shelfHeight_, h + pad);
 

@@ -39,11 +39,14 @@ public:
     bool LoadFonts(const std::string& regularPath, const std::string& boldPath);
     bool ok() const { return !faces_.empty(); }
 
-    void Reserve(TextureBook& book, int width = 1024, int height = 1024);
+    // Room for the letters: the printable ASCII letters of both faces take about a third.
+    void Reserve(TextureBook& book, int width = 1024, int height = 512);
     // Bakes the printable ASCII letters of both faces (call after the book is finished).
     void Prewarm(TextureBook& book);
 
     const Glyph& Get(TextureBook& book, bool bold, uint32_t codepoint);
+    // Hands every baked letter to its page again (after the GPU lost its textures).
+    void Resend(TextureBook& book);
     float Kerning(bool bold, uint32_t a, uint32_t b) const;  // baking pixels
     float Ascent(bool bold) const;
     float Descent(bool bold) const;  // negative
@@ -55,6 +58,7 @@ private:
 
     std::vector<std::unique_ptr<Face>> faces_;  // regular, then bold when it loaded
     PageRegion region_;
+    std::vector<PagePatch> baked_;
     int shelfY_ = 0, shelfX_ = 0, shelfHeight_ = 0;
     bool fullReported_ = false;
 };

@@ -16,16 +16,27 @@ std::string AssetPaths::DefaultAtlasDir() {
 #endif
 }
 
-void RenderAssets::Load(const AssetPaths& paths, int maxTextureSize) {
+void RenderAssets::Load(const AssetPaths& paths, int maxTextureSize, const SendPixels& sendNow) {
     const int limit = std::clamp(maxTextureSize, 1024, 8192);
     book_ = std::make_unique<TextureBook>(limit, std::min(limit, 2048));
+    book_->SetKeepPixels(keepPixels_);
     if (atlases_.LoadDirectory(paths.atlasDir) == 0)
         Log::Error("No texture atlases found in " + paths.atlasDir + ": pictures are drawn as plain rectangles");
     atlases_.Reserve(*book_);
     if (glyphs_.LoadFonts(paths.regularFont, paths.boldFont)) glyphs_.Reserve(*book_);
     book_->Finish();
-    atlases_.Place(*book_);
+    atlases_.Place(*book_, sendNow);
     glyphs_.Prewarm(*book_);
+}
+
+bool RenderAssets::Resend(const SendPixels& sendNow) {
+    if (book_->keepPixels()) {
+        book_->ResendKept();
+        return true;
+    }
+    const bool ok = atlases_.Resend(*book_, sendNow);
+    glyphs_.Resend(*book_);
+    return ok;
 }
 
 }  // namespace pl::gfx

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,8 +21,18 @@ struct AssetPaths {
 // The texture pages with the atlases and the glyph cache in them, ready to draw from.
 class RenderAssets {
 public:
-    // Loads everything; maxTextureSize is the GPU's limit (GL_MAX_TEXTURE_SIZE).
-    void Load(const AssetPaths& paths, int maxTextureSize = 4096);
+    using SendPixels = std::function<void(TextureBook&)>;
+
+    // Loads everything; maxTextureSize is the GPU's limit (GL_MAX_TEXTURE_SIZE). sendNow,
+    // when given, sends pending pixels to the GPU (the renderer's Upload) as each picture
+    // is read, so that only one decoded picture is in memory at a time.
+    void Load(const AssetPaths& paths, int maxTextureSize = 4096, const SendPixels& sendNow = {});
+    // Whether the pages keep their pixels in CPU memory once sent (set before Load). Off,
+    // the default, a lost GPU texture is rebuilt from the files with Resend.
+    void SetKeepPixels(bool keep) { keepPixels_ = keep; }
+    // Hands every picture and letter to the pages again, from the kept pixels or read from
+    // the files, after the GPU lost its textures. False when a file could not be read.
+    bool Resend(const SendPixels& sendNow = {});
 
     TextureBook& book() { return *book_; }
     AtlasLibrary& atlases() { return atlases_; }
@@ -31,6 +42,7 @@ private:
     std::unique_ptr<TextureBook> book_ = std::make_unique<TextureBook>();
     AtlasLibrary atlases_;
     GlyphCache glyphs_;
+    bool keepPixels_ = false;
 };
 
 }  // namespace pl::gfx
