@@ -12,6 +12,7 @@
 #include "../common/BenchScenes.h"
 #include "../common/CountingAllocator.h"
 #include "app/GameSetup.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/backend/desktop/RenderAssets.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "scenes/BuildList.h"
@@ -43,6 +44,10 @@ int main(int argc, char** argv) {
         runner.Load("Home");
     }
     runner.StepSeconds(10);
+    // Frames here take microseconds: let the sounds made in the background finish, as
+    // they do within the first second of the game.
+    pl::AudioClip::FinishPreparing();
+    runner.StepSeconds(1);
     std::printf("%s%s: operator new peak %.1f MB, held now %.1f MB; resident %.1f MB (peak %.1f MB)\n",
                 play ? "Large board in play" : "home screen", audio ? "" : ", no audio", Mb(bench::HeapPeak()),
                 Mb(bench::HeapInUse()), Mb(bench::ResidentBytes()), Mb(bench::ResidentPeakBytes()));

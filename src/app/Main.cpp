@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
 
     pl::Log::SetEcho(true);
     pairlink::InstallPrefs();
-    pairlink::InstallClipProvider();
+    pairlink::InstallClipProvider(args->audio);
     if (args->audio) pairlink::PrewarmClips();
     pairlink::InstallCellLocator();
     if (args->seed) pl::Random::Seed(*args->seed);
