@@ -377,3 +377,35 @@ TEST(TexturePages, LostTexturesAreHandedOverAgainKeptOrReadFromTheFiles) {
 
 }  // namespace
 }  // namespace pairlink::test
+
+namespace pairlink::test {
+namespace {
+
+// The letters the build baked are the letters the game would bake: same places in the
+// page's letter region, same metrics; and a letter outside them is still baked when met.
+TEST(BakedLetters, AreTheLettersTheGameWouldBakeAndNewOnesStillCome) {
+    pl::gfx::AssetPaths paths;
+    paths.atlasDir = PAIRLINK_TEST_ATLAS_DIR;
+    pl::gfx::RenderAssets baked, atStart;
+    paths.glyphDir = std::string(PAIRLINK_TEST_ATLAS_DIR) + "/../glyphs";
+    baked.Load(paths, 4096);
+    paths.glyphDir.clear();
+    atStart.Load(paths, 4096);
+    for (bool bold : {false, true})
+        for (uint32_t c : {uint32_t{'A'}, uint32_t{'g'}, uint32_t{' '}, uint32_t{'~'}, uint32_t{'0'}}) {
+            const pl::gfx::Glyph& a = baked.glyphs().Get(baked.book(), bold, c);
+            const pl::gfx::Glyph& b = atStart.glyphs().Get(atStart.book(), bold, c);
+            EXPECT_EQ(a.drawable, b.drawable) << c;
+            EXPECT_FLOAT_EQ(a.advance, b.advance) << c;
+            EXPECT_FLOAT_EQ(a.top, b.top) << c;
+            EXPECT_FLOAT_EQ(a.left, b.left) << c;
+            EXPECT_NEAR(a.uvMin.x, b.uvMin.x, 1e-6) << c;
+            EXPECT_NEAR(a.uvMax.y, b.uvMax.y, 1e-6) << c;
+        }
+    const size_t patches = baked.book().pages()[0].pending.size();
+    EXPECT_TRUE(baked.glyphs().Get(baked.book(), false, 0xE9).drawable) << "é is baked when first met";
+    EXPECT_EQ(baked.book().pages()[0].pending.size(), patches + 1);
+}
+
+}  // namespace
+}  // namespace pairlink::test

@@ -44,6 +44,7 @@ DesktopRunner::DesktopRunner(const Options& options) {
     assets_ = std::make_unique<gfx::RenderAssets>();
     gfx::AssetPaths paths;
     paths.atlasDir = options.atlasDir.empty() ? gfx::AssetPaths::DefaultAtlasDir() : options.atlasDir;
+    paths.glyphDir = gfx::AssetPaths::DefaultGlyphDir();
     assets_->Load(paths, gfx::GlRenderer::MaxTextureSize(), [this](gfx::TextureBook& book) { renderer_->Upload(book); });
     batcher_ = std::make_unique<gfx::DrawListBatcher>(*assets_);
     renderer_->Upload(assets_->book());

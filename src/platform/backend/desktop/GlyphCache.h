@@ -17,6 +17,7 @@ struct Glyph {
     Vec2 uvMin, uvMax;       // uvMin is the top-left corner
     float left = 0, bottom = 0, right = 0, top = 0;
     float advance = 0;
+    int px = 0, py = 0, pw = 0, ph = 0;  // the letter's pixels within the cache's region
 };
 
 // The game's two typefaces (DejaVu Sans and its bold) as signed distance fields, baked
@@ -43,6 +44,14 @@ public:
     void Reserve(TextureBook& book, int width = 1024, int height = 512);
     // Bakes the printable ASCII letters of both faces (call after the book is finished).
     void Prewarm(TextureBook& book);
+    // The letters baked so far, as glyphs.png (the distance fields) and glyphs.json (where
+    // each letter lies and its metrics) in dir: the build bakes the ASCII letters once, so
+    // that the game does not at every start.
+    bool SaveBaked(const std::string& dir) const;
+    // Takes the letters from SaveBaked's files instead of baking them (call after the
+    // book is finished, in place of Prewarm). False, with nothing taken, when the files are
+    // missing or were baked from other fonts or at another size.
+    bool LoadBaked(TextureBook& book, const std::string& dir);
 
     const Glyph& Get(TextureBook& book, bool bold, uint32_t codepoint);
     // Hands every baked letter to its page again (after the GPU lost its textures).
@@ -53,6 +62,8 @@ public:
 
 private:
     struct Face;
+    struct FontFile { std::string path; size_t bytes = 0; };
+    std::vector<FontFile> fontFiles_;
     Face* FaceFor(bool bold) const;
     bool Bake(TextureBook& book, Face& face, uint32_t codepoint, Glyph& out);
 

@@ -7,14 +7,19 @@
 
 namespace pl::gfx {
 
-std::string AssetPaths::DefaultAtlasDir() {
-    if (const char* dir = std::getenv("PAIRLINK_ASSET_DIR"); dir && *dir) return std::string(dir) + "/atlas";
+namespace {
+std::string AssetFolder(const char* name) {
+    if (const char* dir = std::getenv("PAIRLINK_ASSET_DIR"); dir && *dir) return std::string(dir) + "/" + name;
 #ifdef PAIRLINK_ASSET_DIR
-    return std::string(PAIRLINK_ASSET_DIR) + "/atlas";
+    return std::string(PAIRLINK_ASSET_DIR) + "/" + name;
 #else
-    return "assets/atlas";
+    return std::string("assets/") + name;
 #endif
 }
+}  // namespace
+
+std::string AssetPaths::DefaultAtlasDir() { return AssetFolder("atlas"); }
+std::string AssetPaths::DefaultGlyphDir() { return AssetFolder("glyphs"); }
 
 void RenderAssets::Load(const AssetPaths& paths, int maxTextureSize, const SendPixels& sendNow) {
     const int limit = std::clamp(maxTextureSize, 1024, 8192);
@@ -26,7 +31,7 @@ void RenderAssets::Load(const AssetPaths& paths, int maxTextureSize, const SendP
     if (glyphs_.LoadFonts(paths.regularFont, paths.boldFont)) glyphs_.Reserve(*book_);
     book_->Finish();
     atlases_.Place(*book_, sendNow);
-    glyphs_.Prewarm(*book_);
+    if (paths.glyphDir.empty() || !glyphs_.LoadBaked(*book_, paths.glyphDir)) glyphs_.Prewarm(*book_);
 }
 
 bool RenderAssets::Resend(const SendPixels& sendNow) {

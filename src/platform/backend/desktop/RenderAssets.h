@@ -14,8 +14,10 @@ struct AssetPaths {
     std::string atlasDir;  // holds NAME.json + NAME.png
     std::string regularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     std::string boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-    // The folder of the generated atlases next to the game's data.
+    std::string glyphDir;  // the letters baked by the build; empty: baked at start
+    // The folders of the generated atlases and baked letters next to the game's data.
     static std::string DefaultAtlasDir();
+    static std::string DefaultGlyphDir();
 };
 
 // The texture pages with the atlases and the glyph cache in them, ready to draw from.
