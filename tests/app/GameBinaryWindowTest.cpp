@@ -43,5 +43,23 @@ TEST(GameBinaryWindow, AStepThatCannotActFailsTheRun) {
     EXPECT_NE(r.output.find("Script line 1: no active object named NoSuchButton"), std::string::npos) << r.output;
 }
 
+// A still home screen is drawn once and then left alone: the game keeps stepping its frames
+// but hands the window no new picture until something on the screen changes.
+TEST(GameBinaryWindow, AStillHomeScreenIsDrawnOnceAndThenLeftAlone) {
+    const ChildResult r = RunChild({"/usr/bin/timeout", "-s", "TERM", "3", PAIRLINK_GAME_BINARY, "--no-audio", "--seed", "3"},
+                                   {{"PAIRLINK_PREFS", std::string(PAIRLINK_TEST_OUTPUT_DIR) + "/still-home.sqlite"}});
+    long frames = 0, drawn = -1;
+    const size_t at = r.output.find(" frames in ");
+    ASSERT_NE(at, std::string::npos) << r.output;
+    const size_t lineStart = r.output.rfind(']', at);
+    frames = std::stol(r.output.substr(lineStart + 1, at - lineStart - 1));
+    const size_t of = r.output.find("), ", at);
+    ASSERT_NE(of, std::string::npos) << r.output;
+    drawn = std::stol(r.output.substr(of + 3));
+    EXPECT_GE(frames, 30) << r.output;
+    EXPECT_GE(drawn, 1);
+    EXPECT_LE(drawn, 3) << "the home screen does not move, yet it was drawn again";
+}
+
 }  // namespace
 }  // namespace pairlink::test

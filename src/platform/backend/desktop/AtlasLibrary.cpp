@@ -93,16 +93,25 @@ bool AtlasLibrary::LoadAtlas(const std::string& jsonPath) {
     return true;
 }
 
+void AtlasLibrary::DecodeAhead() {
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+    // Only the largest: two decoded at once would double what the start holds in memory.
+    auto largest = std::max_element(atlases_.begin(), atlases_.end(), [](const Atlas& a, const Atlas& b) {
+        return static_cast<long>(a.width) * a.usedHeight < static_cast<long>(b.width) * b.usedHeight;
+    });
+    if (largest == atlases_.end() || largest->decoding.valid()) return;
+    Atlas* a = &*largest;
+    a->decoding = std::async(std::launch::async, [a] { return Decode(*a); });
+#endif
+}
+
 bool AtlasLibrary::Decode(Atlas& atlas) {
+    // No log line from here: it may run on a worker thread. The caller tells.
     int channels = 0, width = 0, height = 0;
     unsigned char* pixels = stbi_load(atlas.file.c_str(), &width, &height, &channels, 4);
-    if (!pixels) {
-        Log::Error("Texture atlas picture " + atlas.file + " cannot be read: " + stbi_failure_reason());
-        return false;
-    }
+    if (!pixels) return false;
     if (atlas.width != 0 && (width != atlas.width || height != atlas.height)) {
         stbi_image_free(pixels);
-        Log::Error("Texture atlas picture " + atlas.file + " changed its size while the game ran");
         return false;
     }
     atlas.width = width;
@@ -127,6 +136,7 @@ bool AtlasLibrary::Resend(TextureBook& book, const std::function<void(TextureBoo
     for (auto& a : atlases_) {
         if (!a.region.valid()) continue;
         if (!Decode(a)) {
+            Log::Error("Texture atlas picture " + a.file + " cannot be read again: its pictures stay blank");
             ok = false;
             continue;
         }
@@ -159,10 +169,12 @@ void AtlasLibrary::Place(TextureBook& book, const std::function<void(TextureBook
     for (auto& a : atlases_) {
         if (!a.region.valid()) continue;
         const TexturePage& page = book.pages()[static_cast<size_t>(a.region.page)];
-        if (Decode(a)) {
+        if (a.decoding.valid() ? a.decoding.get() : Decode(a)) {
             Send(book, a);
             a.rgba.reset();
             if (sendNow) sendNow(book);  // one decoded picture in memory at a time
+        } else {
+            Log::Error("Texture atlas picture " + a.file + " cannot be decoded: its pictures are drawn as plain rectangles");
         }
         const float pw = static_cast<float>(page.width), ph = static_cast<float>(page.height);
         for (auto& s : a.sprites) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
 #include <set>
 #include <string>
@@ -29,6 +30,11 @@ public:
     int LoadDirectory(const std::string& dir);
     bool LoadAtlas(const std::string& jsonPath);
 
+    // Starts decoding the largest picture on a worker thread (where there are threads), so
+    // that it is ready by the time the GPU can take it: the game's start does it while the
+    // window and its GL context are being made.
+    void DecodeAhead();
+
     // Reserves room for every atlas (and a white patch when no "ui/white" exists), then,
     // once the book is finished, hands the pixels to their pages and lets go of them.
     void Reserve(TextureBook& book);
@@ -56,6 +62,7 @@ private:
         int width = 0, height = 0;
         int usedHeight = 0;  // rows down to the lowest sprite: the rest of the picture is empty
         std::shared_ptr<const uint8_t> rgba;
+        std::future<bool> decoding;  // DecodeAhead's work, when it started some
         std::vector<PendingSprite> sprites;
         PageRegion region;
     };

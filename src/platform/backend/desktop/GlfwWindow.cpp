@@ -106,6 +106,7 @@ GlfwWindow::GlfwWindow(const Options& o) {
     glfwSetMouseButtonCallback(window_, OnMouseButton);
     glfwSetCursorPosCallback(window_, OnCursor);
     glfwSetKeyCallback(window_, OnKey);
+    glfwSetWindowRefreshCallback(window_, OnRefresh);
     glfwSetWindowSizeLimits(window_, 320, 180, GLFW_DONT_CARE, GLFW_DONT_CARE);
     // Sharing copies the game's text to the system clipboard.
     Clipboard::SetBackend([win = window_](const std::string& text) { glfwSetClipboardString(win, text.c_str()); });
@@ -119,6 +120,16 @@ GlfwWindow::~GlfwWindow() {
     Clipboard::SetBackend(nullptr);
     glfwDestroyWindow(window_);
     --openWindows;
+}
+
+void GlfwWindow::OnRefresh(GLFWwindow* w) {
+    if (auto* self = static_cast<GlfwWindow*>(glfwGetWindowUserPointer(w))) self->refresh_ = true;
+}
+
+bool GlfwWindow::TakeRefreshRequest() {
+    const bool asked = refresh_;
+    refresh_ = false;
+    return asked;
 }
 
 bool GlfwWindow::ShouldClose() const { return !window_ || glfwWindowShouldClose(window_); }

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include <nlohmann/json.hpp>
 #include <stb_image.h>
@@ -26,10 +25,13 @@ struct GlyphCache::Face {
 namespace {
 
 bool ReadFile(const std::string& path, std::vector<unsigned char>& out) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), {});
-    return !out.empty();
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return false;
+    out.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    return static_cast<bool>(in.read(reinterpret_cast<char*>(out.data()), size));
 }
 
 }  // namespace

@@ -21,14 +21,22 @@ std::string AssetFolder(const char* name) {
 std::string AssetPaths::DefaultAtlasDir() { return AssetFolder("atlas"); }
 std::string AssetPaths::DefaultGlyphDir() { return AssetFolder("glyphs"); }
 
+void RenderAssets::Prepare(const AssetPaths& paths) {
+    if (prepared_) return;
+    prepared_ = true;
+    if (atlases_.LoadDirectory(paths.atlasDir) == 0)
+        Log::Error("No texture atlases found in " + paths.atlasDir + ": pictures are drawn as plain rectangles");
+    atlases_.DecodeAhead();
+    fontsOk_ = glyphs_.LoadFonts(paths.regularFont, paths.boldFont);
+}
+
 void RenderAssets::Load(const AssetPaths& paths, int maxTextureSize, const SendPixels& sendNow) {
+    Prepare(paths);
     const int limit = std::clamp(maxTextureSize, 1024, 8192);
     book_ = std::make_unique<TextureBook>(limit, std::min(limit, 2048));
     book_->SetKeepPixels(keepPixels_);
-    if (atlases_.LoadDirectory(paths.atlasDir) == 0)
-        Log::Error("No texture atlases found in " + paths.atlasDir + ": pictures are drawn as plain rectangles");
     atlases_.Reserve(*book_);
-    if (glyphs_.LoadFonts(paths.regularFont, paths.boldFont)) glyphs_.Reserve(*book_);
+    if (fontsOk_) glyphs_.Reserve(*book_);
     book_->Finish();
     atlases_.Place(*book_, sendNow);
     if (paths.glyphDir.empty() || !glyphs_.LoadBaked(*book_, paths.glyphDir)) glyphs_.Prewarm(*book_);

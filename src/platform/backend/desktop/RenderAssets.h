@@ -25,6 +25,11 @@ class RenderAssets {
 public:
     using SendPixels = std::function<void(TextureBook&)>;
 
+    // What needs no GPU: the atlases' descriptions and the fonts; and the largest picture
+    // starts decoding in the background. A game calls it before making its window, so that
+    // the work overlaps; Load does it itself otherwise.
+    void Prepare(const AssetPaths& paths);
+
     // Loads everything; maxTextureSize is the GPU's limit (GL_MAX_TEXTURE_SIZE). sendNow,
     // when given, sends pending pixels to the GPU (the renderer's Upload) as each picture
     // is read, so that only one decoded picture is in memory at a time.
@@ -45,6 +50,8 @@ private:
     AtlasLibrary atlases_;
     GlyphCache glyphs_;
     bool keepPixels_ = false;
+    bool prepared_ = false;
+    bool fontsOk_ = false;
 };
 
 }  // namespace pl::gfx
