@@ -49,7 +49,7 @@ void BM_DrawListBuild(benchmark::State& state) {
     DrawList list;
     for (auto _ : state) {
         list.Build(f.runner->scene());
-        benchmark::DoNotOptimize(list.items().data());
+        benchmark::DoNotOptimize(&list.items().front());
     }
     state.counters["items"] = static_cast<double>(list.items().size());
 }

@@ -30,6 +30,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    if (on) ++startableVersion_;
     if (!owner_ || !owner_->activeInHierarchy()) return;
     if (on && !enabledCalled_) {
         enabledCalled_ = true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 #include "platform/core/Handle.h"
@@ -60,6 +61,9 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
     mutable int typeIndex_ = -1;  // known once asked for, after construction
+    // Bumped whenever a component may have become ready to start (added, enabled, its object
+    // activated), so that the frame loop looks for new ones only then.
+    static inline uint64_t startableVersion_ = 1;
     int TypeIndexOfThis() const;
 };
 

@@ -122,6 +122,9 @@ void Engine::FinishLoads() {
 
 void Engine::StartNewComponents() {
     if (!scene_) return;
+    // Nothing was added, enabled or activated since the last look: nothing new to start.
+    if (startableSeen_ == Component::startableVersion_) return;
+    startableSeen_ = Component::startableVersion_;
     scene_->CollectObjects(frameObjects_, false);
     for (auto* o : frameObjects_) {
         Ref<GameObject> ref(o);

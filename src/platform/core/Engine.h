@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -84,6 +85,7 @@ private:
     // asks the heap for nothing.
     std::vector<GameObject*> frameObjects_;
     std::vector<Ref<Component>> frameComponents_;
+    uint64_t startableSeen_ = 0;  // Component::startableVersion_ when start steps last looked
 };
 
 }  // namespace pl

@@ -125,7 +125,7 @@ DrawItem& DrawList::Next(int order) {
     if (count_ == items_.size()) items_.emplace_back();
     DrawItem& d = items_[count_];
     if (keys_.size() <= count_) keys_.resize(count_ + 1);
-    keys_[count_] = {order, static_cast<uint32_t>(count_)};
+    keys_[count_] = order;
     ++count_;
     // Back to a new item's values, keeping the room its texts and points had.
     d.kind = DrawItem::Kind::Sprite;
@@ -150,23 +150,15 @@ DrawItem& DrawList::Next(int order) {
 }
 
 void DrawList::PutInOrder() {
-    auto first = keys_.begin(), last = keys_.begin() + static_cast<long>(count_);
-    auto before = [](const Key& a, const Key& b) { return a.order != b.order ? a.order < b.order : a.index < b.index; };
-    if (std::is_sorted(first, last, before)) return;
-    std::sort(first, last, before);
-    // Item k takes the item at keys_[k].index: follow each cycle of that permutation with swaps.
-    placed_.assign(count_, 0);
-    for (size_t i = 0; i < count_; ++i) {
-        if (placed_[i]) continue;
-        size_t j = i;
-        while (true) {
-            placed_[j] = 1;
-            const size_t k = keys_[j].index;
-            if (k == i) break;
-            std::swap(items_[j], items_[k]);
-            j = k;
-        }
-    }
+    const bool sameKeys = lastKeys_.size() == count_ && std::equal(lastKeys_.begin(), lastKeys_.end(), keys_.begin());
+    if (sameKeys && order_.size() == count_) return;
+    lastKeys_.assign(keys_.begin(), keys_.begin() + static_cast<long>(count_));
+    order_.resize(count_);
+    for (uint32_t i = 0; i < count_; ++i) order_[i] = i;
+    // Ties keep scene order: the item number breaks them.
+    std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
+        return keys_[a] != keys_[b] ? keys_[a] < keys_[b] : a < b;
+    });
 }
 
 void DrawList::Build(Scene& scene) {
@@ -174,14 +166,12 @@ void DrawList::Build(Scene& scene) {
     DrawListWriter w{*this};
     for (auto* root : scene.roots()) w.Visit(root, Affine2{}, 1, 0);
     PutInOrder();
-    // A list as long as the last one keeps every slot; a shorter one lets the rest go.
-    items_.resize(count_);
     if (auto* cam = Camera::main()) background = cam->backgroundColor;
 }
 
 std::vector<const DrawItem*> DrawList::ByObject(std::string_view name) const {
     std::vector<const DrawItem*> out;
-    for (auto& i : items_)
+    for (const DrawItem& i : items())
         if (i.object == name) out.push_back(&i);
     return out;
 }
