@@ -9,6 +9,9 @@ runs="${2:-9}"
 game="$build/src/app/pairlink"
 source "$(dirname "$0")/../common/xvfb.sh"
 echo "at 0 quit" >"$work/quit.script"
+# One store for every run, made by a first run that is not counted: a start as a player has
+# it, not the first start after installing.
+DISPLAY="$display" XDG_DATA_HOME="$work/data" "$game" --script "$work/quit.script" --no-audio >/dev/null 2>&1 || true
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 for mode in "" "--no-audio"; do
   : >"$work/whole"; : >"$work/own"; : >"$work/window"

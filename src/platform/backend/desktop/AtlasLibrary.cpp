@@ -95,13 +95,17 @@ bool AtlasLibrary::LoadAtlas(const std::string& jsonPath) {
 
 void AtlasLibrary::DecodeAhead() {
 #if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
-    // Only the largest: two decoded at once would double what the start holds in memory.
-    auto largest = std::max_element(atlases_.begin(), atlases_.end(), [](const Atlas& a, const Atlas& b) {
-        return static_cast<long>(a.width) * a.usedHeight < static_cast<long>(b.width) * b.usedHeight;
+    if (decodingAhead_.valid() || atlases_.empty()) return;
+    // One after another, largest first: the largest decoding alone is what the start holds
+    // at its peak, and the smaller ones fit beside the decoded largest.
+    std::vector<Atlas*> order;
+    for (auto& a : atlases_) order.push_back(&a);
+    std::stable_sort(order.begin(), order.end(), [](const Atlas* a, const Atlas* b) {
+        return static_cast<long>(a->width) * a->usedHeight > static_cast<long>(b->width) * b->usedHeight;
     });
-    if (largest == atlases_.end() || largest->decoding.valid()) return;
-    Atlas* a = &*largest;
-    a->decoding = std::async(std::launch::async, [a] { return Decode(*a); });
+    decodingAhead_ = std::async(std::launch::async, [order] {
+        for (Atlas* a : order) a->decodedAhead = Decode(*a);
+    });
 #endif
 }
 
@@ -110,12 +114,11 @@ bool AtlasLibrary::Decode(Atlas& atlas) {
     int channels = 0, width = 0, height = 0;
     unsigned char* pixels = stbi_load(atlas.file.c_str(), &width, &height, &channels, 4);
     if (!pixels) return false;
-    if (atlas.width != 0 && (width != atlas.width || height != atlas.height)) {
+    // The size was read with the description; a picture that changed since is not taken.
+    if (width != atlas.width || height != atlas.height) {
         stbi_image_free(pixels);
         return false;
     }
-    atlas.width = width;
-    atlas.height = height;
     // The decoder's own buffer goes to the page as it is: no copy.
     atlas.rgba = std::shared_ptr<const uint8_t>(pixels, [](const uint8_t* p) { stbi_image_free(const_cast<uint8_t*>(p)); });
     return true;
@@ -169,7 +172,9 @@ void AtlasLibrary::Place(TextureBook& book, const std::function<void(TextureBook
     for (auto& a : atlases_) {
         if (!a.region.valid()) continue;
         const TexturePage& page = book.pages()[static_cast<size_t>(a.region.page)];
-        if (a.decoding.valid() ? a.decoding.get() : Decode(a)) {
+        if (decodingAhead_.valid()) decodingAhead_.get();
+        if (a.decodedAhead || Decode(a)) {
+            a.decodedAhead = false;
             Send(book, a);
             a.rgba.reset();
             if (sendNow) sendNow(book);  // one decoded picture in memory at a time

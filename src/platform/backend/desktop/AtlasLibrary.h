@@ -30,8 +30,8 @@ public:
     int LoadDirectory(const std::string& dir);
     bool LoadAtlas(const std::string& jsonPath);
 
-    // Starts decoding the largest picture on a worker thread (where there are threads), so
-    // that it is ready by the time the GPU can take it: the game's start does it while the
+    // Starts decoding the pictures on a worker thread (where there are threads), so that
+    // they are ready by the time the GPU can take them: the game's start does it while the
     // window and its GL context are being made.
     void DecodeAhead();
 
@@ -62,7 +62,7 @@ private:
         int width = 0, height = 0;
         int usedHeight = 0;  // rows down to the lowest sprite: the rest of the picture is empty
         std::shared_ptr<const uint8_t> rgba;
-        std::future<bool> decoding;  // DecodeAhead's work, when it started some
+        bool decodedAhead = false;  // rgba holds the picture, decoded by DecodeAhead
         std::vector<PendingSprite> sprites;
         PageRegion region;
     };
@@ -71,6 +71,7 @@ private:
     void PlaceWhite(TextureBook& book);
 
     std::vector<Atlas> atlases_;
+    std::future<void> decodingAhead_;  // declared after atlases_: waited for before they go
     std::unordered_map<std::string, SpriteInfo> sprites_;
     std::set<std::string> reported_;
     PageRegion whiteRegion_;
