@@ -20,7 +20,7 @@ for mode in "" "--no-audio"; do
     DISPLAY="$display" XDG_DATA_HOME="$work/data" "$game" --script "$work/quit.script" $mode >"$work/log" 2>&1
     t1=$(date +%s%N)
     echo $(( (t1 - t0) / 1000000 )) >>"$work/whole"
-    line="$(grep -m1 'First frame handed' "$work/log" || true)"
+    line="$(grep -m1 -E 'First frame (handed|shown)' "$work/log" || true)"
     if [ -n "$line" ]; then
       echo "$line" | sed -E "s/.*the game's own ([0-9]+) ms.*/\1/" >>"$work/own"
       echo "$line" | sed -E 's/.*context ([0-9]+) ms.*/\1/' >>"$work/window"
