@@ -169,15 +169,18 @@ void AtlasLibrary::Reserve(TextureBook& book) {
 }
 
 void AtlasLibrary::Place(TextureBook& book, const std::function<void(TextureBook&)>& sendNow) {
+    if (decodingAhead_.valid()) decodingAhead_.get();
     for (auto& a : atlases_) {
-        if (!a.region.valid()) continue;
+        if (!a.region.valid()) {
+            a.rgba.reset();
+            continue;
+        }
         const TexturePage& page = book.pages()[static_cast<size_t>(a.region.page)];
-        if (decodingAhead_.valid()) decodingAhead_.get();
         if (a.decodedAhead || Decode(a)) {
             a.decodedAhead = false;
             Send(book, a);
             a.rgba.reset();
-            if (sendNow) sendNow(book);  // one decoded picture in memory at a time
+            if (sendNow) sendNow(book);  // on the GPU, and out of memory, before the next
         } else {
             Log::Error("Texture atlas picture " + a.file + " cannot be decoded: its pictures are drawn as plain rectangles");
         }

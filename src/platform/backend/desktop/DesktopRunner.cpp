@@ -39,9 +39,11 @@ DesktopRunner::DesktopRunner(const Options& options) {
     paths.atlasDir = options.atlasDir.empty() ? gfx::AssetPaths::DefaultAtlasDir() : options.atlasDir;
     paths.glyphDir = gfx::AssetPaths::DefaultGlyphDir();
     assets_->Prepare(paths);
+    // Connecting to the window system counts as making the window, wherever it happened.
+    const double connectedBefore = GlfwWindow::ConnectMilliseconds();
     const auto windowStart = std::chrono::steady_clock::now();
     window_ = std::make_unique<GlfwWindow>(options.window);
-    windowMilliseconds_ = MillisecondsSince(windowStart);
+    windowMilliseconds_ = MillisecondsSince(windowStart) + connectedBefore;
     ui::EventSystem::Reset();
     engine_ = std::make_unique<Engine>();
     if (!window_->ok()) return;

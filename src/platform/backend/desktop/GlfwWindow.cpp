@@ -1,5 +1,7 @@
 #include "platform/backend/desktop/GlfwWindow.h"
 
+#include <chrono>
+
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
@@ -36,9 +38,16 @@ Key MapKey(int key) {
     }
 }
 
+double initMilliseconds = 0;  // the first glfwInit: connecting to the window system
+
 bool Init() {
     glfwSetErrorCallback(OnError);
-    return glfwInit() == GLFW_TRUE;
+    const bool first = initMilliseconds == 0;
+    const auto start = std::chrono::steady_clock::now();
+    const bool ok = glfwInit() == GLFW_TRUE;
+    if (first && ok)
+        initMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return ok;
 }
 
 // About 80% of the primary screen's work area, at 16:9.
@@ -61,6 +70,8 @@ void DefaultSize(int& w, int& h) {
 }
 
 }  // namespace
+
+double GlfwWindow::ConnectMilliseconds() { return initMilliseconds; }
 
 bool GlfwWindow::DisplayAvailable(std::string* why) {
     if (openWindows > 0) return true;

@@ -18,6 +18,8 @@ public:
 
     // Whether a window can be opened here (a display is reachable). Explains why not.
     static bool DisplayAvailable(std::string* why = nullptr);
+    // How long connecting to the window system took (0 until it was done).
+    static double ConnectMilliseconds();
 
     explicit GlfwWindow(const Options& options);
     ~GlfwWindow();

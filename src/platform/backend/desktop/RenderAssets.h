@@ -31,8 +31,8 @@ public:
     void Prepare(const AssetPaths& paths);
 
     // Loads everything; maxTextureSize is the GPU's limit (GL_MAX_TEXTURE_SIZE). sendNow,
-    // when given, sends pending pixels to the GPU (the renderer's Upload) as each picture
-    // is read, so that only one decoded picture is in memory at a time.
+    // when given, sends pending pixels to the GPU (the renderer's Upload) after each
+    // picture, so that each leaves memory before the next is handed over.
     void Load(const AssetPaths& paths, int maxTextureSize = 4096, const SendPixels& sendNow = {});
     // Whether the pages keep their pixels in CPU memory once sent (set before Load). Off,
     // the default, a lost GPU texture is rebuilt from the files with Resend.
