@@ -8,7 +8,9 @@ seconds="${2:-10}"
 shift 2 2>/dev/null || shift $#
 game="$build/src/app/pairlink"
 source "$(dirname "$0")/../common/xvfb.sh"
-DISPLAY="$display" XDG_DATA_HOME="$work/data" "$game" --size 1280x720 "$@" >"$work/log" 2>&1 &
+# The log on the terminal too, where the game can put it there.
+verbose="$("$game" --help 2>&1 | grep -q -- --verbose && echo --verbose || true)"
+DISPLAY="$display" XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state" "$game" --size 1280x720 $verbose "$@" >"$work/log" 2>&1 &
 game_pid=$!
 stop_pids="$game_pid $stop_pids"
 sleep 4

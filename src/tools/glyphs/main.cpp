@@ -12,10 +12,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: pairlink-glyphs OUTDIR\n");
         return 2;
     }
-    pl::gfx::AssetPaths paths;
     pl::gfx::TextureBook book;
     pl::gfx::GlyphCache glyphs;
-    if (!glyphs.LoadFonts(paths.regularFont, paths.boldFont)) return 1;
+    if (!glyphs.LoadFonts(pl::gfx::AssetPaths::DefaultFont(false), pl::gfx::AssetPaths::DefaultFont(true))) return 1;
     glyphs.Reserve(book);
     book.Finish();
     glyphs.Prewarm(book);

@@ -1,25 +1,17 @@
 #include "platform/backend/desktop/RenderAssets.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "platform/backend/desktop/FontFinder.h"
 #include "platform/core/Log.h"
+#include "platform/services/GameData.h"
 
 namespace pl::gfx {
 
-namespace {
-std::string AssetFolder(const char* name) {
-    if (const char* dir = std::getenv("PAIRLINK_ASSET_DIR"); dir && *dir) return std::string(dir) + "/" + name;
-#ifdef PAIRLINK_ASSET_DIR
-    return std::string(PAIRLINK_ASSET_DIR) + "/" + name;
-#else
-    return std::string("assets/") + name;
-#endif
-}
-}  // namespace
+std::string AssetPaths::DefaultAtlasDir() { return (GameData::Directory() / "atlas").string(); }
+std::string AssetPaths::DefaultGlyphDir() { return (GameData::Directory() / "glyphs").string(); }
 
-std::string AssetPaths::DefaultAtlasDir() { return AssetFolder("atlas"); }
-std::string AssetPaths::DefaultGlyphDir() { return AssetFolder("glyphs"); }
+std::string AssetPaths::DefaultFont(bool bold) { return FindFontFile(bold ? "DejaVu Sans:bold" : "DejaVu Sans"); }
 
 void RenderAssets::Prepare(const AssetPaths& paths) {
     if (prepared_) return;
@@ -27,7 +19,9 @@ void RenderAssets::Prepare(const AssetPaths& paths) {
     if (atlases_.LoadDirectory(paths.atlasDir) == 0)
         Log::Error("No texture atlases found in " + paths.atlasDir + ": pictures are drawn as plain rectangles");
     atlases_.DecodeAhead();
-    fontsOk_ = glyphs_.LoadFonts(paths.regularFont, paths.boldFont);
+    const std::string regular = paths.regularFont.empty() ? AssetPaths::DefaultFont(false) : paths.regularFont;
+    const std::string bold = paths.boldFont.empty() ? AssetPaths::DefaultFont(true) : paths.boldFont;
+    fontsOk_ = glyphs_.LoadFonts(regular, bold);
 }
 
 void RenderAssets::Load(const AssetPaths& paths, int maxTextureSize, const SendPixels& sendNow) {

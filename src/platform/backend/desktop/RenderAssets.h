@@ -12,12 +12,14 @@ namespace pl::gfx {
 // Where the renderer finds its pictures and letters.
 struct AssetPaths {
     std::string atlasDir;  // holds NAME.json + NAME.png
-    std::string regularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    std::string boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-    std::string glyphDir;  // the letters baked by the build; empty: baked at start
+    std::string regularFont;  // empty: the installed DejaVu Sans, through fontconfig
+    std::string boldFont;     // empty: its bold face
+    std::string glyphDir;     // the letters baked by the build; empty: baked at start
     // The folders of the generated atlases and baked letters next to the game's data.
     static std::string DefaultAtlasDir();
     static std::string DefaultGlyphDir();
+    // The fonts the game writes in: DejaVu Sans and its bold face as installed.
+    static std::string DefaultFont(bool bold);
 };
 
 // The texture pages with the atlases and the glyph cache in them, ready to draw from.
