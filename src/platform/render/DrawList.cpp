@@ -31,13 +31,14 @@ Color Fade(Color c, float alpha) {
 // Walks the scene in order and writes one item per thing drawn into the list's slots.
 struct DrawListWriter {
     DrawList& list;
+    Color tint = Color::white();  // of the object being visited and its parents
 
     // Places an interface item in its widget's rectangle; an invisible one is taken back.
     void Rect(DrawItem& item, const Affine2& m, const Widget& w, float alpha) {
         Vec2 centre{(0.5f - w.pivot.x) * w.size.x, (0.5f - w.pivot.y) * w.size.y};
         item.transform = m * Affine2{{w.size.x, 0}, {0, w.size.y}, centre};
         item.size = {w.size.x * m.ScaleX(), w.size.y * m.ScaleY()};
-        item.color = Fade(item.color, alpha);
+        item.color = Fade({item.color.r * tint.r, item.color.g * tint.g, item.color.b * tint.b, item.color.a}, alpha);
         item.object.assign(w.gameObject()->name);
         if (item.color.a <= 0.001f) --list.count_;
     }
@@ -58,8 +59,10 @@ struct DrawListWriter {
         if (canvas && canvas->enabled()) canvasOrder = canvas->sortingOrder;
         const bool pressed = button && button->pressed() && button->IsInteractable();
         const float press = pressed ? kPressedScale : 1.f;
-        Affine2 m = parent * Affine2::TRS(o->localPosition().xy(), o->localRotation() + v.rotation,
+        Affine2 m = parent * Affine2::TRS(o->localPosition().xy() + v.offset, o->localRotation() + v.rotation,
                                           {s.x * v.scale.x * press, s.y * v.scale.y * press});
+        const Color outer = tint;
+        tint = {tint.r * v.tint.r, tint.g * v.tint.g, tint.b * v.tint.b, 1};
 
         for (auto& comp : o->components()) {
             if (!comp->enabled()) continue;
@@ -118,6 +121,7 @@ struct DrawListWriter {
             }
         }
         for (auto* child : o->children()) Visit(child, m, alpha, canvasOrder);
+        tint = outer;
     }
 };
 
