@@ -39,23 +39,27 @@ void InstallPrefs() {
 #endif
 }
 
-void InstallClipProvider() {
+void InstallClipProvider(bool synthesize) {
 #if PAIRLINK_HAVE_SYNTH
     constexpr int kRate = 44100;
-    pl::AudioClip::SetProvider([](const std::string& name) -> std::shared_ptr<pl::AudioClip> {
+    // Called off the main thread too (see PrewarmClips): it touches nothing shared.
+    pl::AudioClip::SetProvider([synthesize](const std::string& name) -> std::shared_ptr<pl::AudioClip> {
+        if (!pl::synth::IsClipName(name)) return nullptr;
         auto clip = std::make_shared<pl::AudioClip>();
         clip->name = name;
         clip->sampleRate = kRate;
-        clip->samples = pl::synth::SynthesizeClip(name, kRate);
-        if (clip->samples.empty()) return nullptr;
+        if (synthesize) clip->samples = pl::AudioClip::FromFloat(pl::synth::SynthesizeClip(name, kRate));
         return clip;
     });
+#else
+    (void)synthesize;
 #endif
 }
 
 void PrewarmClips() {
 #if PAIRLINK_HAVE_SYNTH
-    for (const std::string& name : pl::synth::ClipNames()) pl::AudioClip::Get(name);
+    // Effects first, the music loops last: the home screen shows before any of it is made.
+    pl::AudioClip::PrepareInBackground(pl::synth::ClipNames());
 #endif
 }
 

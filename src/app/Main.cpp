@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
     pl::Log::Info("pairlink " + std::string(PAIRLINK_VERSION) + ", game data from " + pl::GameData::Directory().string());
     pairlink::InstallPrefs();
     pairlink::InstallBrowserOpener();
-    pairlink::InstallClipProvider();
+    pairlink::InstallClipProvider(args->audio);
     if (args->audio) pairlink::PrewarmClips();
     pairlink::InstallCellLocator();
     if (args->seed) pl::Random::Seed(*args->seed);

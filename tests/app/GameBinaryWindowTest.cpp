@@ -147,5 +147,24 @@ TEST(GameBinaryWindow, TheHomeScreensLinksOpenInTheBrowserAndPlaceholdersAreRefu
     EXPECT_NE(ReadLog("binary_links").find("[error] " + refused), std::string::npos);
 }
 
+// A still home screen is drawn once and then left alone: the game keeps stepping its frames
+// but hands the window no new picture until something on the screen changes.
+TEST(GameBinaryWindow, AStillHomeScreenIsDrawnOnceAndThenLeftAlone) {
+    RunChild({"/usr/bin/timeout", "-s", "TERM", "3", PAIRLINK_GAME_BINARY, "--no-audio", "--seed", "3"},
+             {{"PAIRLINK_PREFS", std::string(PAIRLINK_TEST_OUTPUT_DIR) + "/still-home.sqlite"},
+              {"XDG_STATE_HOME", StateDir("still-home")}});
+    const std::string log = ReadLog("still-home");
+    const size_t at = log.find(" frames in ");
+    ASSERT_NE(at, std::string::npos) << log;
+    const size_t lineStart = log.rfind(']', at);
+    const long frames = std::stol(log.substr(lineStart + 1, at - lineStart - 1));
+    const size_t of = log.find("), ", at);
+    ASSERT_NE(of, std::string::npos) << log;
+    const long drawn = std::stol(log.substr(of + 3));
+    EXPECT_GE(frames, 30) << log;
+    EXPECT_GE(drawn, 1);
+    EXPECT_LE(drawn, 3) << "the home screen does not move, yet it was drawn again";
+}
+
 }  // namespace
 }  // namespace pairlink::test

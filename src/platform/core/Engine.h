@@ -1,15 +1,18 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Handle.h"
 #include "platform/core/Task.h"
 
 namespace pl {
 
 class Component;
+class GameObject;
 class Scene;
 class DrawList;
 
@@ -81,6 +84,11 @@ private:
     std::unique_ptr<DrawList> drawList_;
     bool quit_ = false;
     bool drawListEnabled_ = true;
+    // Lists the frame steps fill and empty again each frame, kept so that a steady frame
+    // asks the heap for nothing.
+    std::vector<GameObject*> frameObjects_;
+    std::vector<Ref<Component>> frameComponents_;
+    uint64_t startableSeen_ = 0;  // Component::startableVersion_ when start steps last looked
 };
 
 }  // namespace pl

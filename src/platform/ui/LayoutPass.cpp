@@ -6,7 +6,9 @@
 namespace pl::ui {
 
 void LayoutPass::Run(Scene& scene) {
-    for (auto* g : scene.FindObjectsOfType<GridLayoutGroup>())
+    static thread_local std::vector<GridLayoutGroup*> groups;  // kept between frames
+    scene.FindObjectsOfType(groups);
+    for (auto* g : groups)
         if (g->isActiveAndEnabled()) g->Apply();
 }
 

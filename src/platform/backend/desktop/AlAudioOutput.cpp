@@ -6,9 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <set>
 #include <vector>
 
 #include "platform/audio/AudioMixer.h"
@@ -82,13 +80,9 @@ AlAudioOutput::~AlAudioOutput() {
 
 unsigned AlAudioOutput::BufferFor(const AudioClipRef& clip) {
     if (auto it = buffers_.find(clip.get()); it != buffers_.end()) return it->second.second;
-    std::vector<int16_t> pcm(clip->samples.size());
-    std::transform(clip->samples.begin(), clip->samples.end(), pcm.begin(), [](float s) {
-        return static_cast<int16_t>(std::lround(std::clamp(s, -1.f, 1.f) * 32767.f));
-    });
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(int16_t)),
+    alBufferData(buffer, AL_FORMAT_MONO16, clip->samples.data(), static_cast<ALsizei>(clip->samples.size() * sizeof(int16_t)),
                  std::max(1, clip->sampleRate));
     // The buffer keeps the clip alive so that its address stays a unique key.
     buffers_[clip.get()] = {clip, buffer};
@@ -97,10 +91,11 @@ unsigned AlAudioOutput::BufferFor(const AudioClipRef& clip) {
 
 void AlAudioOutput::Sync() {
     if (!context_) return;
-    std::set<int> alive;
+    auto& alive = alive_;
+    alive.clear();
     for (const AudioMixer::Voice& v : AudioMixer::voices()) {
-        if (!v.clip || v.clip->samples.empty()) continue;
-        alive.insert(v.id);
+        if (!v.clip || v.clip->samples.empty()) continue;  // silent, or still being made
+        alive.push_back(v.id);
         const float gain = AudioMixer::EffectiveVolume(v);
         auto it = sources_.find(v.id);
         if (it == sources_.end()) {
@@ -127,7 +122,7 @@ void AlAudioOutput::Sync() {
         }
     }
     for (auto it = sources_.begin(); it != sources_.end();) {
-        if (alive.count(it->first)) {
+        if (std::find(alive.begin(), alive.end(), it->first) != alive.end()) {
             ++it;
             continue;
         }

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <vector>
 #include <memory>
 
 #include "platform/audio/AudioClip.h"
@@ -34,6 +35,7 @@ private:
     void* context_ = nullptr;
     std::map<int, Source> sources_;  // by voice id
     std::map<const AudioClip*, std::pair<AudioClipRef, unsigned>> buffers_;
+    std::vector<int> alive_;  // voices heard this frame, kept from frame to frame
 };
 
 }  // namespace pl

@@ -14,6 +14,9 @@ namespace pl::gfx {
 namespace {
 
 constexpr int kWhitePatch = 4;
+// Rows kept below the lowest sprite, so that filtering at its edge reads the atlas's own
+// transparent border.
+constexpr int kPadding = 2;
 
 bool ReadSprite(const nlohmann::json& e, int width, int height, std::array<int, 4>& border, int& x, int& y, int& w,
                 int& h) {
@@ -65,14 +68,12 @@ bool AtlasLibrary::LoadAtlas(const std::string& jsonPath) {
     std::filesystem::path imagePath = std::filesystem::path(jsonPath).parent_path() / image;
     Atlas atlas;
     atlas.file = imagePath.string();
+    // Only the size for now: the pixels are read when they go to their page.
     int channels = 0;
-    unsigned char* pixels = stbi_load(atlas.file.c_str(), &atlas.width, &atlas.height, &channels, 4);
-    if (!pixels) {
+    if (!stbi_info(atlas.file.c_str(), &atlas.width, &atlas.height, &channels)) {
         Log::Error("Texture atlas picture " + atlas.file + " cannot be read: " + stbi_failure_reason());
         return false;
     }
-    atlas.rgba.assign(pixels, pixels + static_cast<size_t>(atlas.width) * static_cast<size_t>(atlas.height) * 4);
-    stbi_image_free(pixels);
     for (auto& [name, e] : doc["sprites"].items()) {
         PendingSprite s{name, 0, 0, 0, 0, {}};
         bool ok = false;
@@ -85,19 +86,78 @@ bool AtlasLibrary::LoadAtlas(const std::string& jsonPath) {
             Log::Error("Texture atlas " + jsonPath + ": sprite " + name + " lies outside its picture");
             continue;
         }
+        atlas.usedHeight = std::max(atlas.usedHeight, std::min(atlas.height, s.y + s.h + kPadding));
         atlas.sprites.push_back(std::move(s));
     }
     atlases_.push_back(std::move(atlas));
     return true;
 }
 
+void AtlasLibrary::DecodeAhead() {
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+    if (decodingAhead_.valid() || atlases_.empty()) return;
+    // One after another, largest first: the largest decoding alone is what the start holds
+    // at its peak, and the smaller ones fit beside the decoded largest.
+    std::vector<Atlas*> order;
+    for (auto& a : atlases_) order.push_back(&a);
+    std::stable_sort(order.begin(), order.end(), [](const Atlas* a, const Atlas* b) {
+        return static_cast<long>(a->width) * a->usedHeight > static_cast<long>(b->width) * b->usedHeight;
+    });
+    decodingAhead_ = std::async(std::launch::async, [order] {
+        for (Atlas* a : order) a->decodedAhead = Decode(*a);
+    });
+#endif
+}
+
+bool AtlasLibrary::Decode(Atlas& atlas) {
+    // No log line from here: it may run on a worker thread. The caller tells.
+    int channels = 0, width = 0, height = 0;
+    unsigned char* pixels = stbi_load(atlas.file.c_str(), &width, &height, &channels, 4);
+    if (!pixels) return false;
+    // The size was read with the description; a picture that changed since is not taken.
+    if (width != atlas.width || height != atlas.height) {
+        stbi_image_free(pixels);
+        return false;
+    }
+    // The decoder's own buffer goes to the page as it is: no copy.
+    atlas.rgba = std::shared_ptr<const uint8_t>(pixels, [](const uint8_t* p) { stbi_image_free(const_cast<uint8_t*>(p)); });
+    return true;
+}
+
+void AtlasLibrary::Send(TextureBook& book, const Atlas& a) {
+    PagePatch patch;
+    patch.x = a.region.x;
+    patch.y = a.region.y;
+    patch.w = a.width;
+    patch.h = a.region.h;
+    patch.pixels = a.rgba;
+    book.pages()[static_cast<size_t>(a.region.page)].Add(std::move(patch));
+}
+
+bool AtlasLibrary::Resend(TextureBook& book, const std::function<void(TextureBook&)>& sendNow) {
+    bool ok = true;
+    for (auto& a : atlases_) {
+        if (!a.region.valid()) continue;
+        if (!Decode(a)) {
+            Log::Error("Texture atlas picture " + a.file + " cannot be read again: its pictures stay blank");
+            ok = false;
+            continue;
+        }
+        Send(book, a);
+        a.rgba.reset();
+        if (sendNow) sendNow(book);
+    }
+    PlaceWhite(book);
+    return ok;
+}
+
 void AtlasLibrary::Reserve(TextureBook& book) {
     // Tallest first packs the shelves tightest.
     std::vector<Atlas*> order;
     for (auto& a : atlases_) order.push_back(&a);
-    std::stable_sort(order.begin(), order.end(), [](Atlas* a, Atlas* b) { return a->height > b->height; });
+    std::stable_sort(order.begin(), order.end(), [](Atlas* a, Atlas* b) { return a->usedHeight > b->usedHeight; });
     for (Atlas* a : order) {
-        a->region = book.Allocate(a->width, a->height);
+        a->region = book.Allocate(a->width, std::max(1, a->usedHeight));
         if (!a->region.valid())
             Log::Error("Texture atlas " + a->file + " is larger than the GPU's textures (" +
                        std::to_string(book.maxPageSize()) + " pixels)");
@@ -108,14 +168,22 @@ void AtlasLibrary::Reserve(TextureBook& book) {
     if (!haveWhite) whiteRegion_ = book.Allocate(kWhitePatch, kWhitePatch);
 }
 
-void AtlasLibrary::Place(TextureBook& book) {
+void AtlasLibrary::Place(TextureBook& book, const std::function<void(TextureBook&)>& sendNow) {
+    if (decodingAhead_.valid()) decodingAhead_.get();
     for (auto& a : atlases_) {
-        if (!a.region.valid()) continue;
-        TexturePage& page = book.pages()[static_cast<size_t>(a.region.page)];
-        for (int row = 0; row < a.height; ++row)
-            std::memcpy(page.Pixel(a.region.x, a.region.y + row), &a.rgba[static_cast<size_t>(row) * static_cast<size_t>(a.width) * 4],
-                        static_cast<size_t>(a.width) * 4);
-        page.MarkDirty(a.region.y, a.region.y + a.height);
+        if (!a.region.valid()) {
+            a.rgba.reset();
+            continue;
+        }
+        const TexturePage& page = book.pages()[static_cast<size_t>(a.region.page)];
+        if (a.decodedAhead || Decode(a)) {
+            a.decodedAhead = false;
+            Send(book, a);
+            a.rgba.reset();
+            if (sendNow) sendNow(book);  // on the GPU, and out of memory, before the next
+        } else {
+            Log::Error("Texture atlas picture " + a.file + " cannot be decoded: its pictures are drawn as plain rectangles");
+        }
         const float pw = static_cast<float>(page.width), ph = static_cast<float>(page.height);
         for (auto& s : a.sprites) {
             SpriteInfo info;
@@ -127,8 +195,6 @@ void AtlasLibrary::Place(TextureBook& book) {
             info.border = s.border;
             sprites_[s.name] = info;
         }
-        a.rgba.clear();
-        a.rgba.shrink_to_fit();
     }
     PlaceWhite(book);
 }
@@ -141,9 +207,12 @@ void AtlasLibrary::PlaceWhite(TextureBook& book) {
     }
     if (!whiteRegion_.valid()) return;
     TexturePage& page = book.pages()[static_cast<size_t>(whiteRegion_.page)];
-    for (int y = 0; y < kWhitePatch; ++y)
-        for (int x = 0; x < kWhitePatch; ++x) std::memset(page.Pixel(whiteRegion_.x + x, whiteRegion_.y + y), 255, 4);
-    page.MarkDirty(whiteRegion_.y, whiteRegion_.y + kWhitePatch);
+    static const auto white = std::make_shared<const std::array<uint8_t, kWhitePatch * kWhitePatch * 4>>([] {
+        std::array<uint8_t, kWhitePatch * kWhitePatch * 4> px;
+        px.fill(255);
+        return px;
+    }());
+    page.Add({whiteRegion_.x, whiteRegion_.y, kWhitePatch, kWhitePatch, false, std::shared_ptr<const uint8_t>(white, white->data())});
     whitePage_ = whiteRegion_.page;
     whiteUv_ = {(static_cast<float>(whiteRegion_.x) + kWhitePatch / 2.f) / static_cast<float>(page.width),
                 (static_cast<float>(whiteRegion_.y) + kWhitePatch / 2.f) / static_cast<float>(page.height)};

@@ -1,5 +1,8 @@
 #pragma once
 #include <array>
+#include <functional>
+#include <future>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -22,15 +25,24 @@ struct SpriteInfo {
 // the renderer's texture pages. Looks pictures up by name ("animals/3", "ui/tile").
 class AtlasLibrary {
 public:
-    // Reads every NAME.json (and the picture it names) in dir, in name order. Returns how
-    // many atlases were read; a broken one is logged and skipped.
+    // Reads every NAME.json (and the size of the picture it names) in dir, in name order.
+    // Returns how many atlases were read; a broken one is logged and skipped.
     int LoadDirectory(const std::string& dir);
     bool LoadAtlas(const std::string& jsonPath);
 
+    // Starts decoding the pictures on a worker thread (where there are threads), so that
+    // they are ready by the time the GPU can take them: the game's start does it while the
+    // window and its GL context are being made.
+    void DecodeAhead();
+
     // Reserves room for every atlas (and a white patch when no "ui/white" exists), then,
-    // once the book is finished, copies the pixels in and frees them.
+    // once the book is finished, hands the pixels to their pages and lets go of them.
     void Reserve(TextureBook& book);
-    void Place(TextureBook& book);
+    // sendNow, when given, sends the book's pending pixels to the GPU after each atlas.
+    void Place(TextureBook& book, const std::function<void(TextureBook&)>& sendNow = {});
+    // Reads the pictures from their files again and hands them to their pages (after the
+    // GPU lost its textures). False when a file can no longer be read.
+    bool Resend(TextureBook& book, const std::function<void(TextureBook&)>& sendNow = {});
 
     // nullptr when the atlases have no such picture.
     const SpriteInfo* Find(const std::string& name) const;
@@ -48,13 +60,18 @@ private:
     struct Atlas {
         std::string file;
         int width = 0, height = 0;
-        std::vector<uint8_t> rgba;
+        int usedHeight = 0;  // rows down to the lowest sprite: the rest of the picture is empty
+        std::shared_ptr<const uint8_t> rgba;
+        bool decodedAhead = false;  // rgba holds the picture, decoded by DecodeAhead
         std::vector<PendingSprite> sprites;
         PageRegion region;
     };
+    static bool Decode(Atlas& atlas);
+    static void Send(TextureBook& book, const Atlas& atlas);
     void PlaceWhite(TextureBook& book);
 
     std::vector<Atlas> atlases_;
+    std::future<void> decodingAhead_;  // declared after atlases_: waited for before they go
     std::unordered_map<std::string, SpriteInfo> sprites_;
     std::set<std::string> reported_;
     PageRegion whiteRegion_;

@@ -5,6 +5,7 @@
 
 #include "platform/backend/desktop/GlfwWindow.h"
 #include "platform/backend/desktop/RenderFrame.h"
+#include "platform/backend/desktop/RenderView.h"
 #include "platform/core/Handle.h"
 
 namespace pl {
@@ -57,7 +58,9 @@ public:
     const gfx::RenderFrame& lastFrame() const { return frame_; }
 
 private:
-    void Draw();
+    // Builds and, when it differs from the last one drawn (or always, in scripted runs),
+    // draws the frame. False when nothing was drawn.
+    bool Draw();
 
     std::unique_ptr<GlfwWindow> window_;
     std::unique_ptr<Engine> engine_;
@@ -66,7 +69,14 @@ private:
     std::unique_ptr<gfx::GlRenderer> renderer_;
     std::unique_ptr<AlAudioOutput> audio_;
     gfx::RenderFrame frame_;
-    Ref<KeyboardNavigator> navigator_;  // the active scene's; none after a scene change
+    gfx::RenderFrame drawn_;  // the last frame drawn, kept to see whether the next differs
+    gfx::RenderView drawnView_;
+    bool drawnOnce_ = false;
+    bool drawOnlyChanges_ = false;
+    long framesDrawn_ = 0;
+    Ref<KeyboardNavigator> navigator_;
+    double windowMilliseconds_ = 0;  // creating the window and its GL context
+    bool firstFrameShown_ = false;  // the active scene's; none after a scene change
 };
 
 }  // namespace pl

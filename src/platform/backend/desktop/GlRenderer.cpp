@@ -124,9 +124,12 @@ std::string GlRenderer::Describe() {
 
 void GlRenderer::Upload(TextureBook& book) {
     auto& pages = book.pages();
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    bool unpackSet = false;
     for (size_t i = 0; i < pages.size(); ++i) {
         TexturePage& page = pages[i];
+        if (i < textures_.size() && page.pending.empty()) continue;
+        if (!unpackSet) glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        unpackSet = true;
         if (i >= textures_.size()) {
             GLuint tex = 0;
             glGenTextures(1, &tex);
@@ -135,21 +138,30 @@ void GlRenderer::Upload(TextureBook& book) {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, page.width, page.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, page.rgba.data());
+            // Left undefined: every patch brings the transparent border that filtering reads.
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, page.width, page.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
             textures_.push_back(tex);
-            versions_.push_back(page.version);
-            page.ClearDirty();
-            continue;
+        } else {
+            glBindTexture(GL_TEXTURE_2D, textures_[i]);
         }
-        if (versions_[i] == page.version || page.dirtyTop >= page.dirtyBottom) continue;
-        // Whole rows: ES 2 has no unpack row length, and the rows are contiguous anyway.
-        glBindTexture(GL_TEXTURE_2D, textures_[i]);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, page.dirtyTop, page.width, page.dirtyBottom - page.dirtyTop, GL_RGBA,
-                        GL_UNSIGNED_BYTE, page.Pixel(0, page.dirtyTop));
-        versions_[i] = page.version;
-        page.ClearDirty();
+        for (const PagePatch& p : page.pending) {
+            const unsigned char* rgba = p.pixels.get();
+            if (p.alphaOnly) {
+                // Letters are white; their distance field is the alpha.
+                expanded_.resize(static_cast<size_t>(p.w) * static_cast<size_t>(p.h) * 4);
+                for (size_t k = 0; k < static_cast<size_t>(p.w) * static_cast<size_t>(p.h); ++k) {
+                    expanded_[k * 4] = expanded_[k * 4 + 1] = expanded_[k * 4 + 2] = 255;
+                    expanded_[k * 4 + 3] = p.pixels.get()[k];
+                }
+                rgba = expanded_.data();
+            }
+            glTexSubImage2D(GL_TEXTURE_2D, 0, p.x, p.y, p.w, p.h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        }
+        book.Sent(static_cast<int>(i));
     }
 }
+
+void GlRenderer::ForgetTextures() { textures_.clear(); }
 
 void GlRenderer::Draw(const RenderFrame& frame, const RenderView& view) {
     glDisable(GL_SCISSOR_TEST);

@@ -23,8 +23,13 @@ public:
     // A short description of the GL implementation, for the log.
     static std::string Describe();
 
-    // Copies new or changed page rows to the GPU.
+    // Sends the pages' pending pixels to the GPU (making the textures on first use) and
+    // tells the book they were sent.
     void Upload(TextureBook& book);
+    // The GL context lost its textures (a web page's context can): forgets them, so that
+    // the next Upload makes them anew. The pixels must then be handed over again
+    // (RenderAssets::Resend).
+    void ForgetTextures();
     // Clears the whole framebuffer to the frame's background, then draws the frame into the
     // letterboxed viewport.
     void Draw(const RenderFrame& frame, const RenderView& view);
@@ -38,7 +43,7 @@ private:
     int locView_ = -1, locTex_ = -1;
     int aPos_ = -1, aUv_ = -1, aColor_ = -1, aSdf_ = -1;
     std::vector<unsigned> textures_;
-    std::vector<unsigned> versions_;
+    std::vector<unsigned char> expanded_;  // letters' alpha as RGBA, for the upload
 };
 
 }  // namespace pl::gfx

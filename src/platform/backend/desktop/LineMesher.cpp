@@ -23,13 +23,15 @@ Vec2 Perp(Vec2 d) { return {-d.y, d.x}; }
 
 void LineMesher::Add(const DrawItem& item, float pixelsPerWorld, RenderFrame& out) {
     // Drop repeated points: they have no direction.
-    std::vector<Vec2> pts;
+    std::vector<Vec2>& pts = pts_;
+    pts.clear();
     for (const Vec2& p : item.points)
         if (pts.empty() || Vec2::Distance(p, pts.back()) > 1e-6f) pts.push_back(p);
     if (pts.size() < 2 || pts.size() > kMaxPoints) return;
     if (item.startWidth <= 0 && item.endWidth <= 0) return;
 
-    std::vector<float> along(pts.size(), 0);
+    std::vector<float>& along = along_;
+    along.assign(pts.size(), 0);
     for (size_t i = 1; i < pts.size(); ++i) along[i] = along[i - 1] + Vec2::Distance(pts[i - 1], pts[i]);
     const float total = along.back();
     const float feather = 1.f / std::max(1e-4f, pixelsPerWorld);

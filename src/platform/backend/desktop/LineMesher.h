@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "platform/core/Math.h"
 
 namespace pl {
 struct DrawItem;
@@ -19,6 +22,8 @@ public:
 private:
     int page_;
     float u_, v_;
+    std::vector<Vec2> pts_;  // kept from line to line, so that drawing asks the heap for nothing
+    std::vector<float> along_;
 };
 
 }  // namespace pl::gfx

@@ -1,5 +1,8 @@
 #include "platform/backend/desktop/RenderFrame.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include <cassert>
 
 namespace pl::gfx {
@@ -9,6 +12,26 @@ void RenderFrame::Clear() {
     indices.clear();
     batches.clear();
     clipping = true;
+}
+
+bool RenderFrame::SameAs(const RenderFrame& o) const {
+    auto bytesEqual = [](const auto& a, const auto& b) {
+        return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
+    };
+    return clearColor == o.clearColor && bytesEqual(vertices, o.vertices) && bytesEqual(indices, o.indices) &&
+           batches.size() == o.batches.size() &&
+           std::equal(batches.begin(), batches.end(), o.batches.begin(), [](const Batch& a, const Batch& b) {
+               return a.page == b.page && a.clipped == b.clipped && a.vertexOffset == b.vertexOffset &&
+                      a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
+           });
+}
+
+void RenderFrame::CopyFrom(const RenderFrame& o) {
+    vertices.assign(o.vertices.begin(), o.vertices.end());
+    indices.assign(o.indices.begin(), o.indices.end());
+    batches.assign(o.batches.begin(), o.batches.end());
+    clearColor = o.clearColor;
+    clipping = o.clipping;
 }
 
 uint16_t RenderFrame::Begin(int page, int vertexCount) {

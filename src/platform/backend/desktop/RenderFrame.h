@@ -38,6 +38,10 @@ public:
 
     void Clear();
     int drawCalls() const { return static_cast<int>(batches.size()); }
+    // Whether the two frames put the same triangles on the screen.
+    bool SameAs(const RenderFrame& other) const;
+    // Becomes a copy of other, reusing its own room.
+    void CopyFrom(const RenderFrame& other);
 
     // Room for `vertexCount` new vertices on `page` with the current clipping: joins the
     // current batch when it can,

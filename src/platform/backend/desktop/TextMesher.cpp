@@ -26,6 +26,12 @@ Vec2 Normalized(Vec2 v, Vec2 fallback) {
 
 std::vector<uint32_t> TextMesher::Decode(std::string_view s) {
     std::vector<uint32_t> out;
+    Decode(s, out);
+    return out;
+}
+
+void TextMesher::Decode(std::string_view s, std::vector<uint32_t>& out) {
+    out.clear();
     out.reserve(s.size());
     for (size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
@@ -50,7 +56,6 @@ std::vector<uint32_t> TextMesher::Decode(std::string_view s) {
         out.push_back(cp);
         i += static_cast<size_t>(extra) + 1;
     }
-    return out;
 }
 
 float TextMesher::Width(const std::vector<uint32_t>& cps, size_t begin, size_t end, bool bold) {
@@ -85,13 +90,15 @@ void TextMesher::Wrap(const std::vector<uint32_t>& cps, size_t begin, size_t end
 
 void TextMesher::Add(const DrawItem& item, float pixelsPerWorld, RenderFrame& out) {
     if (!glyphs_.ok() || item.fontSize <= 0 || item.text.empty()) return;
-    const std::vector<uint32_t> cps = Decode(item.text);
+    Decode(item.text, cps_);
+    const std::vector<uint32_t>& cps = cps_;
     const bool bold = item.bold;
     float scale = item.fontSize / GlyphCache::kBakePixels;  // world units per baking pixel
     const float maxWidth = std::fabs(item.size.x) / scale;  // baking pixels
 
     // Paragraphs, each on one line when it fits, or nearly fits.
-    std::vector<Line> lines;
+    std::vector<Line>& lines = lines_;
+    lines.clear();
     float widest = 0;
     for (size_t p = 0; p <= cps.size();) {
         size_t e = p;
@@ -102,12 +109,13 @@ void TextMesher::Add(const DrawItem& item, float pixelsPerWorld, RenderFrame& ou
         if (e == cps.size()) break;
     }
     if (maxWidth > 0 && widest > maxWidth && widest * kMinShrinkBeforeWrap > maxWidth) {
-        std::vector<Line> wrapped;
+        std::vector<Line>& wrapped = wrapped_;
+        wrapped.clear();
         for (auto& l : lines) {
             if (l.width <= maxWidth) wrapped.push_back(l);
             else Wrap(cps, l.begin, l.end, bold, maxWidth, wrapped);
         }
-        lines = std::move(wrapped);
+        lines.swap(wrapped);
         widest = 0;
         for (auto& l : lines) widest = std::max(widest, l.width);
     }

@@ -23,6 +23,7 @@ public:
 
     // Codepoints of UTF-8 text; a broken sequence reads as U+FFFD.
     static std::vector<uint32_t> Decode(std::string_view utf8);
+    static void Decode(std::string_view utf8, std::vector<uint32_t>& out);  // into out, cleared first
 
 private:
     struct Line { size_t begin, end; float width; };
@@ -31,6 +32,9 @@ private:
 
     GlyphCache& glyphs_;
     TextureBook& book_;
+    // Kept from item to item, so that a frame of text asks the heap for nothing.
+    std::vector<uint32_t> cps_;
+    std::vector<Line> lines_, wrapped_;
 };
 
 }  // namespace pl::gfx

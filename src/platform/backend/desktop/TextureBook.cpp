@@ -4,17 +4,9 @@
 
 namespace pl::gfx {
 
-void TexturePage::MarkDirty(int top, int bottom) {
-    top = std::max(0, top);
-    bottom = std::min(height, bottom);
-    if (top >= bottom) return;
-    if (dirtyTop == dirtyBottom) {
-        dirtyTop = top;
-        dirtyBottom = bottom;
-    } else {
-        dirtyTop = std::min(dirtyTop, top);
-        dirtyBottom = std::max(dirtyBottom, bottom);
-    }
+void TexturePage::Add(PagePatch patch) {
+    if (patch.w <= 0 || patch.h <= 0 || !patch.pixels) return;
+    pending.push_back(std::move(patch));
     ++version;
 }
 
@@ -56,12 +48,23 @@ PageRegion TextureBook::Allocate(int w, int h) {
 
 void TextureBook::Finish() {
     if (finished_) return;
-    for (auto& p : pages_) {
-        p.height = std::min(maxPageSize_, (p.height + 3) / 4 * 4);
-        p.rgba.assign(static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * 4, 0);
-        p.MarkDirty(0, p.height);
-    }
+    for (auto& p : pages_) p.height = std::min(maxPageSize_, (p.height + 3) / 4 * 4);
     finished_ = true;
+}
+
+void TextureBook::Sent(int page) {
+    if (page < 0 || page >= static_cast<int>(pages_.size())) return;
+    TexturePage& p = pages_[static_cast<size_t>(page)];
+    if (keepPixels_) p.kept.insert(p.kept.end(), p.pending.begin(), p.pending.end());
+    p.pending.clear();
+}
+
+void TextureBook::ResendKept() {
+    for (auto& p : pages_) {
+        p.pending.insert(p.pending.begin(), p.kept.begin(), p.kept.end());
+        p.kept.clear();
+        ++p.version;
+    }
 }
 
 }  // namespace pl::gfx

@@ -1,23 +1,30 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace pl::gfx {
 
-// One texture of the renderer in CPU memory: RGBA rows from the top. The rows between
-// dirtyTop and dirtyBottom changed since the GPU copy was last refreshed.
-struct TexturePage {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;
-    int dirtyTop = 0, dirtyBottom = 0;  // [top, bottom) rows; empty when equal
-    unsigned version = 1;               // bumped on every change
-
-    uint8_t* Pixel(int x, int y) { return &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4]; }
-    void MarkDirty(int top, int bottom);
-    void ClearDirty() { dirtyTop = dirtyBottom = 0; }
+// Pixels waiting to go to one texture page: a w x h rectangle at (x, y), either RGBA rows
+// or, for letters, one alpha byte per pixel drawn in white. The rows are contiguous.
+struct PagePatch {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool alphaOnly = false;
+    std::shared_ptr<const uint8_t> pixels;  // shared with the decoder's buffer, freed with the last user
 };
 
+// One texture of the renderer. The GPU holds its pixels; the CPU only holds what still has
+// to be sent (pending), plus, when the book keeps pixels, what was sent (for a platform
+// that has to rebuild its textures on its own).
+struct TexturePage {
+    int width = 0, height = 0;
+    std::vector<PagePatch> pending;
+    std::vector<PagePatch> kept;
+    unsigned version = 1;  // bumped on every change
+
+    void Add(PagePatch patch);
+};
 // A place in the texture pages.
 struct PageRegion {
     int page = -1;
@@ -35,10 +42,20 @@ public:
 
     // Reserves a w x h region (transparent black). Invalid when it can never fit.
     PageRegion Allocate(int w, int h);
-    // Fixes every page's height (rounded up to a multiple of 4) and allocates its pixels.
-    // Regions can no longer grow a page after this; Allocate still uses free room.
+    // Fixes every page's height (rounded up to a multiple of 4). Regions can no longer grow
+    // a page after this; Allocate still uses free room.
     void Finish();
     bool finished() const { return finished_; }
+
+    // Whether pixels stay in CPU memory after they went to the GPU (off: they are freed).
+    // A platform whose textures can be lost without warning and that cannot read them back
+    // from files keeps them.
+    void SetKeepPixels(bool keep) { keepPixels_ = keep; }
+    bool keepPixels() const { return keepPixels_; }
+    // Called by the renderer once a page's pending pixels are on the GPU.
+    void Sent(int page);
+    // Puts every kept patch back in line, after the GPU lost its textures.
+    void ResendKept();
 
     std::vector<TexturePage>& pages() { return pages_; }
     const std::vector<TexturePage>& pages() const { return pages_; }
@@ -51,6 +68,7 @@ private:
     std::vector<PageLayout> layout_;
     int maxPageSize_, pageWidth_;
     bool finished_ = false;
+    bool keepPixels_ = false;
 };
 
 }  // namespace pl::gfx
