@@ -5,19 +5,12 @@
 #include <cstdio>
 #include <thread>
 
-#include "platform/backend/desktop/AlAudioOutput.h"
-#include "platform/backend/desktop/DrawListBatcher.h"
 #include "platform/backend/desktop/GlRenderer.h"
-#include "platform/backend/desktop/RenderAssets.h"
 #include "platform/backend/desktop/ScriptPlayer.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Input.h"
 #include "platform/core/Log.h"
-#include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/KeyboardNavigator.h"
 
 namespace pl {
 namespace {
@@ -26,55 +19,23 @@ volatile std::sig_atomic_t stopRequested = 0;
 
 void DesktopRunner::RequestStop() { stopRequested = 1; }
 
-DesktopRunner::DesktopRunner(const Options& options) {
-    window_ = std::make_unique<GlfwWindow>(options.window);
-    ui::EventSystem::Reset();
-    engine_ = std::make_unique<Engine>();
+DesktopRunner::DesktopRunner(const Options& options) : window_(std::make_unique<GlfwWindow>(options.window)) {
     if (!window_->ok()) return;
-    Log::Info("OpenGL ES " + gfx::GlRenderer::Describe());
-    renderer_ = std::make_unique<gfx::GlRenderer>();
-    assets_ = std::make_unique<gfx::RenderAssets>();
-    gfx::AssetPaths paths;
-    paths.atlasDir = options.atlasDir.empty() ? gfx::AssetPaths::DefaultAtlasDir() : options.atlasDir;
-    assets_->Load(paths, gfx::GlRenderer::MaxTextureSize());
-    batcher_ = std::make_unique<gfx::DrawListBatcher>(*assets_);
-    renderer_->Upload(assets_->book());
-    if (options.audio) audio_ = std::make_unique<AlAudioOutput>();
+    step_.Open({options.audio, options.atlasDir});
     // Pacing is ours (see Run); the swap never waits for the screen.
     window_->SetSwapInterval(0);
 }
 
-DesktopRunner::~DesktopRunner() {
-    // The engine's scene goes before the sound output, which goes before the GL context.
-    engine_.reset();
-    audio_.reset();
-    renderer_.reset();
-    window_.reset();
-}
+DesktopRunner::~DesktopRunner() = default;
 
-bool DesktopRunner::ok() const { return window_ && window_->ok() && renderer_ && renderer_->ok(); }
-
-void DesktopRunner::Draw() {
-    const gfx::RenderView view = gfx::RenderView::Current();
-    batcher_->Build(engine_->drawList(), view, frame_);
-    // Letters met for the first time were baked while building; send them before drawing.
-    renderer_->Upload(assets_->book());
-    renderer_->Draw(frame_, view);
-}
+bool DesktopRunner::ok() const { return window_ && window_->ok() && step_.ok(); }
 
 void DesktopRunner::Frame(float delta, const std::function<void()>& beforeTick, const std::function<void()>& afterDraw) {
     window_->PollEvents();
     int w = 0, h = 0;
     window_->FramebufferSize(w, h);
     Screen::SetSize(w, h);
-    if (beforeTick) beforeTick();
-    engine_->Tick(delta);
-    Input::BeginFrame();
-    // Every scene gets the keyboard cursor, whoever built it.
-    if (Scene* scene = engine_->activeScene(); scene && !navigator_) navigator_ = KeyboardNavigator::Install(*scene);
-    if (audio_) audio_->Sync();
-    Draw();
-    if (afterDraw) afterDraw();
+    step_.Run(delta, beforeTick, afterDraw);
     window_->SwapBuffers();
 }
 
@@ -84,7 +45,7 @@ int DesktopRunner::Run() {
     auto last = start;
     auto next = last;
     long frames = 0;
-    while (!window_->ShouldClose() && !engine_->quitRequested() && !stopRequested) {
+    while (!window_->ShouldClose() && !engine().quitRequested() && !stopRequested) {
         // Minimised: no game time passes and nothing is drawn.
         if (window_->Iconified()) {
             window_->WaitEvents(0.25);
@@ -113,7 +74,7 @@ int DesktopRunner::Run() {
 int DesktopRunner::RunScript(const Script& script, float fixedDelta) {
     ScriptPlayer player(script);
     double now = 0;
-    while (!player.quit() && !player.finished() && !window_->ShouldClose() && !engine_->quitRequested() && !stopRequested) {
+    while (!player.quit() && !player.finished() && !window_->ShouldClose() && !engine().quitRequested() && !stopRequested) {
         Frame(
             fixedDelta, [&] { player.BeforeFrame(now); },
             [&] {

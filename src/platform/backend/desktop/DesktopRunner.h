@@ -3,21 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/backend/desktop/FrameStep.h"
 #include "platform/backend/desktop/GlfwWindow.h"
-#include "platform/backend/desktop/RenderFrame.h"
-#include "platform/core/Handle.h"
 
 namespace pl {
 
 class Engine;
-class AlAudioOutput;
-class KeyboardNavigator;
 struct Script;
-namespace gfx {
-class RenderAssets;
-class DrawListBatcher;
-class GlRenderer;
-}  // namespace gfx
 
 // The desktop game: a window, the engine, the renderer and the sound output, driven frame
 // by frame. Real play paces itself to Time::targetFrameRate() and stops the game's clock
@@ -36,7 +28,7 @@ public:
     DesktopRunner& operator=(const DesktopRunner&) = delete;
 
     bool ok() const;
-    Engine& engine() { return *engine_; }
+    Engine& engine() { return step_.engine(); }
 
     // Plays until the window closes or the game asks to quit.
     int Run();
@@ -51,19 +43,11 @@ public:
     bool SaveScreenshot(const std::string& path);
     // Called with each screenshot path a script took (tests read the scene at that moment).
     std::function<void(const std::string&)> onScreenshot;
-    const gfx::RenderFrame& lastFrame() const { return frame_; }
+    const gfx::RenderFrame& lastFrame() const { return step_.lastFrame(); }
 
 private:
-    void Draw();
-
     std::unique_ptr<GlfwWindow> window_;
-    std::unique_ptr<Engine> engine_;
-    std::unique_ptr<gfx::RenderAssets> assets_;
-    std::unique_ptr<gfx::DrawListBatcher> batcher_;
-    std::unique_ptr<gfx::GlRenderer> renderer_;
-    std::unique_ptr<AlAudioOutput> audio_;
-    gfx::RenderFrame frame_;
-    Ref<KeyboardNavigator> navigator_;  // the active scene's; none after a scene change
+    FrameStep step_;  // declared after the window: it goes first, while the context lives
 };
 
 }  // namespace pl

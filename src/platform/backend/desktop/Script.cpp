@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/Compat.h"
+
 namespace pl {
 namespace {
 
@@ -16,11 +18,7 @@ std::vector<std::string> Words(std::string_view line) {
     return out;
 }
 
-bool Number(const std::string& s, double& out) {
-    const char* end = s.data() + s.size();
-    auto r = std::from_chars(s.data(), end, out);
-    return r.ec == std::errc() && r.ptr == end;
-}
+bool Number(const std::string& s, double& out) { return pl::compat::ParseDouble(s, out); }
 
 bool Integer(const std::string& s, int& out) {
     const char* end = s.data() + s.size();

@@ -1,0 +1,11 @@
+#pragma once
+
+// What the page and the browser tests may ask the running game (exported to JavaScript):
+//   pairlink_probe()        JSON: the scene, score, level clock and the board's tiles with
+//                           their places on the page and one linkable pair
+//   pairlink_locate(name)   JSON: the page position of the named active object, or null
+// Positions are CSS pixels from the canvas's top-left, where a tap or click lands.
+extern "C" {
+const char* pairlink_probe();
+const char* pairlink_locate(const char* name);
+}
