@@ -54,7 +54,7 @@ add_dependencies(pairlink-web pairlink_web_data)
 target_link_options(pairlink-web PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
-  "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_pairlink_probe','_pairlink_locate']"
+  "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_pairlink_probe','_pairlink_locate','_pairlink_pref_int','_pairlink_set_pref_int']"
   "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString']"
   --pre-js ${web_dir}/prefs.js ${preload})
 

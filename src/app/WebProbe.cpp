@@ -15,6 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Widget.h"
 
 using namespace pairlink;
@@ -90,5 +91,9 @@ EMSCRIPTEN_KEEPALIVE const char* pairlink_locate(const char* name) {
     if (!w) w = o->GetComponentInChildren<pl::Widget>();
     return Answer(PagePoint(w ? w->WorldCenter() : o->position().xy()));
 }
+
+EMSCRIPTEN_KEEPALIVE int pairlink_pref_int(const char* key) { return pl::PlayerPrefs::GetInt(key); }
+
+EMSCRIPTEN_KEEPALIVE void pairlink_set_pref_int(const char* key, int value) { pl::PlayerPrefs::SetInt(key, value); }
 
 }

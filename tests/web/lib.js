@@ -100,18 +100,22 @@ async function tap(page, point, how) {
   else await page.mouse.click(point.x, point.y);
 }
 
-// Taps the named button once it is on the page.
-async function tapObject(page, name, how, timeout = 20000) {
+// Waits for the named object to be active; gives its page position.
+async function waitObject(page, name, timeout = 20000) {
   const end = Date.now() + timeout;
   while (Date.now() < end) {
     const at = await locate(page, name);
-    if (at) {
-      await tap(page, at, how);
-      return at;
-    }
+    if (at) return at;
     await page.waitForTimeout(50);
   }
   throw new Error('no active object named ' + name);
+}
+
+// Taps the named button once it is on the page.
+async function tapObject(page, name, how, timeout = 20000) {
+  const at = await waitObject(page, name, timeout);
+  await tap(page, at, how);
+  return at;
 }
 
 // --- screenshots ---------------------------------------------------------------------------
@@ -179,5 +183,36 @@ async function shot(page, name) {
   return png;
 }
 
-module.exports = {ROOT, SITE, SHOTS, startServer, launch, browserPid, waitForGame, probe, locate, until, tap, tapObject,
+module.exports = {ROOT, SITE, SHOTS, startServer, launch, browserPid, waitForGame, probe, locate, until, tap, tapObject, waitObject,
   decodePng, imageStats, difference, shot};
+
+// A C string in the game's memory for the length of `use`.
+async function withKey(page, fn, key, value) {
+  return page.evaluate(([f, k, v]) => {
+    const bytes = new TextEncoder().encode(k + '\0');
+    const at = Module._malloc(bytes.length);
+    HEAPU8.set(bytes, at);
+    const r = f === 'get' ? Module._pairlink_pref_int(at) : Module._pairlink_set_pref_int(at, v);
+    Module._free(at);
+    return r;
+  }, [fn, key, value]);
+}
+const prefInt = (page, key) => withKey(page, 'get', key);
+const setPrefInt = (page, key, value) => withKey(page, 'set', key, value);
+// Resolves once the browser has reported every preference write done.
+async function writesDone(page) {
+  await page.waitForFunction(() => Module.pairlinkPrefs.pending() === 0, null, {polling: 5});
+}
+
+// From the home screen to the first Classic Easy board, tiles on show.
+async function openBoard(page, how) {
+  await tapObject(page, 'ClassicButton', how);
+  await tapObject(page, 'ClassicEasyButton', how);
+  await tapObject(page, 'PlayButton', how);
+  return until(page, (p) => p.tiles && p.tiles.length > 0 && p.pair, 'a board with a linkable pair');
+}
+
+module.exports.prefInt = prefInt;
+module.exports.setPrefInt = setPrefInt;
+module.exports.writesDone = writesDone;
+module.exports.openBoard = openBoard;
