@@ -33,4 +33,17 @@ test('a hidden page stops the level clock, and showing it starts the clock again
   assert.ok(shown - stillHidden > 0.8, `the clock ran only ${shown - stillHidden} s after the page came back`);
   assert.ok(shown - stillHidden < 2.5, 'the time away was counted');
   assert.ok(running.levelTime > 0);
+
+  // A preference write the browser has not confirmed holds the game the same way.
+  await b.page.evaluate(() => {
+    window.realPending = Module.pairlinkPrefs.pending;
+    Module.pairlinkPrefs.pending = () => 1;
+  });
+  await b.page.waitForTimeout(100);
+  const heldAt = (await lib.probe(b.page)).levelTime;
+  await b.page.waitForTimeout(1000);
+  const stillHeld = (await lib.probe(b.page)).levelTime;
+  assert.ok(stillHeld - heldAt < 0.05, `the game ran ${stillHeld - heldAt} s past a pending write`);
+  await b.page.evaluate(() => { Module.pairlinkPrefs.pending = window.realPending; });
+  await lib.until(b.page, (p) => p.levelTime > stillHeld, 'the game to go on after the write');
 });

@@ -1,6 +1,9 @@
 #include "platform/core/Compat.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 
 namespace pl::compat {
@@ -19,12 +22,20 @@ bool ParseDoubleFallback(std::string_view text, double& out) {
 }
 
 std::string ShortestTextFallback(double value) {
-    char buf[40];
-    for (int precision = 1; precision <= 17; ++precision) {
-        std::snprintf(buf, sizeof buf, "%.*g", precision, value);
-        if (std::strtod(buf, nullptr) == value) break;
+    if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
+    // The fewest significant digits that read back as the same number...
+    char sci[40];
+    int digits = 0;
+    for (; digits < 17; ++digits) {
+        std::snprintf(sci, sizeof sci, "%.*e", digits, value);
+        if (std::strtod(sci, nullptr) == value) break;
     }
-    return buf;
+    // ...written plainly or with an exponent, whichever is shorter (plainly on a tie).
+    const char* e = std::strchr(sci, 'e');
+    const int exponent = e ? std::atoi(e + 1) : 0;
+    char fixed[400];
+    std::snprintf(fixed, sizeof fixed, "%.*f", std::max(0, digits - exponent), value);
+    return std::strlen(fixed) <= std::strlen(sci) ? fixed : sci;
 }
 
 }  // namespace pl::compat
