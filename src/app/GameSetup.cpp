@@ -43,12 +43,11 @@ void InstallPrefs() {
 
 void InstallClipProvider() {
 #if PAIRLINK_HAVE_SYNTH
-    constexpr int kRate = 44100;
     pl::AudioClip::SetProvider([](const std::string& name) -> std::shared_ptr<pl::AudioClip> {
         auto clip = std::make_shared<pl::AudioClip>();
         clip->name = name;
-        clip->sampleRate = kRate;
-        clip->samples = pl::synth::SynthesizeClip(name, kRate);
+        clip->sampleRate = kClipSampleRate;
+        clip->samples = pl::synth::SynthesizeClip(name, kClipSampleRate);
         if (clip->samples.empty()) return nullptr;
         return clip;
     });

@@ -1,9 +1,11 @@
 // pairlink in the browser. The page (web/index.html) has read the player's preferences
 // from IndexedDB before main() runs; main() sets the game up, shows the first scene and
 // hands the frame loop to the browser. The sounds are made after the first frame, one a
-// frame, the music last, so the home screen shows before any synthesis.
+// frame, the music last, so the home screen shows before any synthesis: until its samples
+// are made a clip is silent (a looping one, the music, starts once they are there).
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -23,14 +25,30 @@
 
 namespace {
 
-// The clips still to be made, in the order the synthesiser lists them (music last).
-std::vector<std::string> clipsToMake;
+// Clips handed out but not yet synthesised.
+std::vector<std::shared_ptr<pl::AudioClip>> waiting;
 
+void InstallDeferredClips() {
+    pl::AudioClip::SetProvider([](const std::string& name) -> std::shared_ptr<pl::AudioClip> {
+        const std::vector<std::string> known = pl::synth::ClipNames();
+        if (std::find(known.begin(), known.end(), name) == known.end()) return nullptr;
+        auto clip = std::make_shared<pl::AudioClip>();
+        clip->name = name;
+        clip->sampleRate = pairlink::kClipSampleRate;
+        waiting.push_back(clip);
+        return clip;
+    });
+}
+
+// Synthesises one waiting clip, in the synthesiser's order: effects first, music last.
 void MakeNextClip() {
-    if (clipsToMake.empty()) return;
-    const std::string name = clipsToMake.front();
-    clipsToMake.erase(clipsToMake.begin());
-    pl::AudioClip::Get(name);
+    if (waiting.empty()) return;
+    const std::vector<std::string> order = pl::synth::ClipNames();
+    const auto rank = [&](const std::shared_ptr<pl::AudioClip>& c) { return std::find(order.begin(), order.end(), c->name) - order.begin(); };
+    auto next = std::min_element(waiting.begin(), waiting.end(), [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
+    std::shared_ptr<pl::AudioClip> clip = *next;
+    waiting.erase(next);
+    clip->samples = pl::synth::SynthesizeClip(clip->name, clip->sampleRate);
 }
 
 }  // namespace
@@ -45,8 +63,7 @@ int main() {
         pl::Log::Error("Preferences cannot be stored in this browser, progress lasts until the page closes");
     pl::PlayerPrefs::Install(std::make_unique<pl::IdbPrefs>());
     pl::InstallWebServices();
-    pairlink::InstallClipProvider();
-    clipsToMake = pl::synth::ClipNames();
+    InstallDeferredClips();
     pairlink::InstallCellLocator();
     pl::Random::SeedFromEntropy();
 
