@@ -55,6 +55,7 @@ void MakeNextClip() {
 
 int main() {
     pl::Log::SetEcho(true);
+    const double started = emscripten_get_now();
     if (auto levels = pairlink::LevelFile::LoadAll(); !levels.ok()) {
         std::fprintf(stderr, "pairlink: the level files have mistakes:\n%s\n", levels.ErrorText().c_str());
         return 2;
@@ -77,6 +78,10 @@ int main() {
     }
     pairlink::RegisterGameScenes(runner.engine());
     runner.engine().LoadScene(0);
+    char line[128];
+    std::snprintf(line, sizeof line, "Started %.0f ms after the page opened; the set-up took %.0f ms", started,
+                  emscripten_get_now() - started);
+    pl::Log::Info(line);
     runner.Start();
     return 0;
 }
