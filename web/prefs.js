@@ -95,6 +95,11 @@ Module.pairlinkResumeAudio = function() {
   } catch (e) {}
 };
 
+// 'running', 'suspended' or 'none' (no sound output): for the page and its tests.
+Module.pairlinkAudioState = function() {
+  return typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx.state : 'none';
+};
+
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function() {
   addRunDependency('pairlink-prefs');
