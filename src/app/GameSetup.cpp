@@ -6,7 +6,7 @@
 #include "platform/audio/AudioClip.h"
 #include "board/BoardGeometry.h"
 #include "board/HandleGameplay.h"
-#include "platform/backend/desktop/ScriptPlayer.h"
+#include "platform/backend/shared/ScriptPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <thread>
 
-#include "platform/backend/desktop/GlRenderer.h"
-#include "platform/backend/desktop/ScriptPlayer.h"
+#include "platform/backend/shared/GlRenderer.h"
+#include "platform/backend/shared/ScriptPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/backend/desktop/FrameStep.h"
+#include "platform/backend/shared/FrameStep.h"
 #include "platform/backend/desktop/GlfwWindow.h"
 
 namespace pl {

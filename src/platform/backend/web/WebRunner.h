@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "platform/backend/desktop/FrameStep.h"
+#include "platform/backend/shared/FrameStep.h"
 #include "platform/backend/web/WebCanvas.h"
 
 namespace pl {

@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/backend/desktop/AtlasLibrary.h"
-#include "platform/backend/desktop/GlyphCache.h"
-#include "platform/backend/desktop/TextureBook.h"
+#include "platform/backend/shared/AtlasLibrary.h"
+#include "platform/backend/shared/GlyphCache.h"
+#include "platform/backend/shared/TextureBook.h"
 
 namespace pl::gfx {
 

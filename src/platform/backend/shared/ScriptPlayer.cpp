@@ -1,4 +1,4 @@
-#include "platform/backend/desktop/ScriptPlayer.h"
+#include "platform/backend/shared/ScriptPlayer.h"
 
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"

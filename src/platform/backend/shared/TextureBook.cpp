@@ -1,4 +1,4 @@
-#include "platform/backend/desktop/TextureBook.h"
+#include "platform/backend/shared/TextureBook.h"
 
 #include <algorithm>
 

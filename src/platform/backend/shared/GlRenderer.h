@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/desktop/RenderFrame.h"
-#include "platform/backend/desktop/RenderView.h"
+#include "platform/backend/shared/RenderFrame.h"
+#include "platform/backend/shared/RenderView.h"
 
 namespace pl::gfx {
 

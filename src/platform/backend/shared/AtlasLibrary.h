@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/backend/desktop/TextureBook.h"
+#include "platform/backend/shared/TextureBook.h"
 #include "platform/core/Math.h"
 
 namespace pl::gfx {

@@ -1,4 +1,4 @@
-#include "platform/backend/desktop/GlyphCache.h"
+#include "platform/backend/shared/GlyphCache.h"
 
 #include <algorithm>
 #include <fstream>

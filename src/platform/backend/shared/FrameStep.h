@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/backend/desktop/RenderFrame.h"
+#include "platform/backend/shared/RenderFrame.h"
 #include "platform/core/Handle.h"
 
 namespace pl {

@@ -1,4 +1,4 @@
-#include "platform/backend/desktop/AlAudioOutput.h"
+#include "platform/backend/shared/AlAudioOutput.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>

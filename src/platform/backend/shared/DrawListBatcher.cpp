@@ -1,6 +1,6 @@
-#include "platform/backend/desktop/DrawListBatcher.h"
+#include "platform/backend/shared/DrawListBatcher.h"
 
-#include "platform/backend/desktop/RenderAssets.h"
+#include "platform/backend/shared/RenderAssets.h"
 #include <algorithm>
 #include <cmath>
 

@@ -1,10 +1,10 @@
-#include "platform/backend/desktop/TextMesher.h"
+#include "platform/backend/shared/TextMesher.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/backend/desktop/GlyphCache.h"
-#include "platform/backend/desktop/RenderFrame.h"
+#include "platform/backend/shared/GlyphCache.h"
+#include "platform/backend/shared/RenderFrame.h"
 #include "platform/render/DrawList.h"
 
 namespace pl::gfx {

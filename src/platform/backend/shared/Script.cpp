@@ -1,4 +1,4 @@
-#include "platform/backend/desktop/Script.h"
+#include "platform/backend/shared/Script.h"
 
 #include <algorithm>
 #include <cctype>

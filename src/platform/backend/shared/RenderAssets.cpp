@@ -1,4 +1,4 @@
-#include "platform/backend/desktop/RenderAssets.h"
+#include "platform/backend/shared/RenderAssets.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/backend/desktop/LineMesher.h"
-#include "platform/backend/desktop/RenderFrame.h"
-#include "platform/backend/desktop/RenderView.h"
-#include "platform/backend/desktop/SpriteMesher.h"
-#include "platform/backend/desktop/TextMesher.h"
+#include "platform/backend/shared/LineMesher.h"
+#include "platform/backend/shared/RenderFrame.h"
+#include "platform/backend/shared/RenderView.h"
+#include "platform/backend/shared/SpriteMesher.h"
+#include "platform/backend/shared/TextMesher.h"
 
 namespace pl {
 class DrawList;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/desktop/Script.h"
+#include "platform/backend/shared/Script.h"
 
 namespace pl {
 

@@ -1,4 +1,4 @@
-#include "platform/backend/desktop/AtlasLibrary.h"
+#include "platform/backend/shared/AtlasLibrary.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/backend/desktop/RenderFrame.h"
+#include "platform/backend/shared/RenderFrame.h"
 
 #include <cassert>
 

@@ -1,4 +1,4 @@
-#include "platform/backend/desktop/RenderView.h"
+#include "platform/backend/shared/RenderView.h"
 
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"

@@ -1,10 +1,10 @@
-#include "platform/backend/desktop/LineMesher.h"
+#include "platform/backend/shared/LineMesher.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "platform/backend/desktop/RenderFrame.h"
+#include "platform/backend/shared/RenderFrame.h"
 #include "platform/render/DrawList.h"
 
 namespace pl::gfx {

@@ -1,10 +1,10 @@
-#include "platform/backend/desktop/SpriteMesher.h"
+#include "platform/backend/shared/SpriteMesher.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/backend/desktop/AtlasLibrary.h"
-#include "platform/backend/desktop/RenderFrame.h"
+#include "platform/backend/shared/AtlasLibrary.h"
+#include "platform/backend/shared/RenderFrame.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/Image.h"
 

@@ -1,4 +1,4 @@
-#include "platform/backend/desktop/GlRenderer.h"
+#include "platform/backend/shared/GlRenderer.h"
 
 #include <GLES2/gl2.h>
 
@@ -7,7 +7,7 @@
 
 #include <stb_image_write.h>
 
-#include "platform/backend/desktop/TextureBook.h"
+#include "platform/backend/shared/TextureBook.h"
 #include "platform/core/Log.h"
 
 namespace pl::gfx {
