@@ -26,8 +26,6 @@ foreach(font DejaVuSans DejaVuSans-Bold)
     DEPENDS ${font_dir}/${font}.ttf
     COMMENT "Cutting ${font} down to the game's letters" VERBATIM)
   list(APPEND data_files ${data_dir}/fonts/${font}.ttf)
-  # The game opens its fonts where Debian keeps them; the page's file system has them there too.
-  list(APPEND preload "--preload-file=${data_dir}/fonts/${font}.ttf@${font_dir}/${font}.ttf")
 endforeach()
 
 set(atlas_in ${PAIRLINK_ASSET_DIR}/atlas)
@@ -39,9 +37,11 @@ foreach(atlas pictures ui)
     COMMENT "Re-encoding the ${atlas} atlas as a palette PNG" VERBATIM)
   list(APPEND data_files ${data_dir}/atlas/${atlas}.png ${data_dir}/atlas/${atlas}.json)
 endforeach()
-list(APPEND preload "--preload-file=${data_dir}/atlas@${atlas_in}"
-  "--preload-file=${PAIRLINK_ASSET_DIR}/settings.json@${PAIRLINK_ASSET_DIR}/settings.json"
-  "--preload-file=${PROJECT_SOURCE_DIR}/assets/levels@${PROJECT_SOURCE_DIR}/assets/levels")
+# The game's data folder in the page's file system (WebMain names it): fonts, atlases,
+# settings and levels, as an installed game has them.
+list(APPEND preload "--preload-file=${data_dir}/fonts@/pairlink/fonts" "--preload-file=${data_dir}/atlas@/pairlink/atlas"
+  "--preload-file=${PAIRLINK_ASSET_DIR}/settings.json@/pairlink/settings.json"
+  "--preload-file=${PROJECT_SOURCE_DIR}/assets/levels@/pairlink/levels")
 file(GLOB level_files ${PROJECT_SOURCE_DIR}/assets/levels/*.json)
 add_custom_target(pairlink_web_data DEPENDS ${data_files})
 

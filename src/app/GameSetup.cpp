@@ -7,10 +7,14 @@
 #include "board/BoardGeometry.h"
 #include "board/HandleGameplay.h"
 #include "platform/backend/shared/ScriptPlayer.h"
+#if PAIRLINK_HAVE_DESKTOP
+#include "platform/backend/desktop/BrowserOpener.h"
+#endif
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/services/Application.h"
 
 #if PAIRLINK_HAVE_SQLITE_PREFS
 #include "platform/backend/sqlite/SqlitePrefs.h"
@@ -65,6 +69,12 @@ void RegisterGameScenes(pl::Engine& engine) {
     RegisterScenes(engine);
 #else
     engine.AddScene("Demo", BuildDemoScene);
+#endif
+}
+
+void InstallBrowserOpener() {
+#if PAIRLINK_HAVE_DESKTOP
+    pl::Application::SetOpener([](const std::string& address) { pl::OpenInBrowser(address); });
 #endif
 }
 

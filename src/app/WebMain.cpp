@@ -20,6 +20,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/services/GameData.h"
 #include "scenes/LevelFile.h"
 #include "tools/synth/ClipSynth.h"
 
@@ -56,6 +57,8 @@ void MakeNextClip() {
 int main() {
     pl::Log::SetEcho(true);
     const double started = emscripten_get_now();
+    // The page's file system holds the game's data (pairlink.data) in one folder.
+    pl::GameData::SetDirectory("/pairlink");
     if (auto levels = pairlink::LevelFile::LoadAll(); !levels.ok()) {
         std::fprintf(stderr, "pairlink: the level files have mistakes:\n%s\n", levels.ErrorText().c_str());
         return 2;

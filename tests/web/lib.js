@@ -204,12 +204,13 @@ async function writesDone(page) {
   await page.waitForFunction(() => Module.pairlinkPrefs.pending() === 0, null, {polling: 5});
 }
 
-// From the home screen to the first Classic Easy board, tiles on show.
+// From the home screen to the first Classic Easy board, in play (its clock running: taps
+// before that, while the tiles show up, are not for the board).
 async function openBoard(page, how) {
   await tapObject(page, 'ClassicButton', how);
   await tapObject(page, 'ClassicEasyButton', how);
   await tapObject(page, 'PlayButton', how);
-  return until(page, (p) => p.tiles && p.tiles.length > 0 && p.pair, 'a board with a linkable pair');
+  return until(page, (p) => p.tiles && p.tiles.length > 0 && p.pair && p.levelTime > 0.1, 'a board in play with a linkable pair', 40000);
 }
 
 module.exports.prefInt = prefInt;

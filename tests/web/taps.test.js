@@ -8,6 +8,9 @@ const lib = require('./lib');
 const CASES = [
   {name: 'phone by touch', phone: true, touch: true, how: 'touch'},
   {name: 'phone by mouse', phone: true, touch: false, how: 'mouse'},
+  // Both taps between two frames: each must still land where it was made.
+  {name: 'phone by mouse, taps back to back', phone: true, touch: false, how: 'mouse', gap: 0},
+  {name: 'phone by touch, taps back to back', phone: true, touch: true, how: 'touch', gap: 0},
   {name: 'landscape phone by touch', phone: true, touch: true, how: 'touch', viewport: {width: 844, height: 390}},
   {name: 'desktop page by mouse', phone: false, touch: false, how: 'mouse'},
 ];
@@ -21,10 +24,10 @@ for (const c of CASES) {
     await lib.waitForGame(b.page);
     const before = await lib.openBoard(b.page, c.how);
     await lib.tap(b.page, before.pair[0], c.how);
-    await b.page.waitForTimeout(150);
+    await b.page.waitForTimeout(c.gap ?? 150);
     await lib.tap(b.page, before.pair[1], c.how);
     const after = await lib.until(b.page, (p) => p.tiles.length === before.tiles.length - 2, 'the pair to leave the board');
     assert.ok(after.score > before.score, `score ${before.score} -> ${after.score}`);
-    await lib.shot(b.page, 'linked-' + c.name.replace(/ /g, '-'));
+    await lib.shot(b.page, 'linked-' + c.name.replace(/[ ,]+/g, '-'));
   });
 }

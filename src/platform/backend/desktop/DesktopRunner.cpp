@@ -21,12 +21,14 @@ void DesktopRunner::RequestStop() { stopRequested = 1; }
 
 DesktopRunner::DesktopRunner(const Options& options) : window_(std::make_unique<GlfwWindow>(options.window)) {
     if (!window_->ok()) return;
-    step_.Open({options.audio, options.atlasDir});
+    step_.Open({options.audio, options.quietAudio, options.atlasDir});
     // Pacing is ours (see Run); the swap never waits for the screen.
     window_->SetSwapInterval(0);
 }
 
 DesktopRunner::~DesktopRunner() = default;
+
+bool DesktopRunner::audioOk() const { return step_.audioOk(); }
 
 bool DesktopRunner::ok() const { return window_ && window_->ok() && step_.ok(); }
 

@@ -34,10 +34,12 @@ void FrameStep::Open(const Options& options) {
     assets_->Load(paths, gfx::GlRenderer::MaxTextureSize());
     batcher_ = std::make_unique<gfx::DrawListBatcher>(*assets_);
     renderer_->Upload(assets_->book());
-    if (options.audio) audio_ = std::make_unique<AlAudioOutput>();
+    if (options.audio) audio_ = std::make_unique<AlAudioOutput>(options.quietAudio);
 }
 
 bool FrameStep::ok() const { return renderer_ && renderer_->ok(); }
+
+bool FrameStep::audioOk() const { return audio_ && audio_->ok(); }
 
 void FrameStep::RebuildGpu() {
     if (!assets_) return;

@@ -24,6 +24,7 @@ class FrameStep {
 public:
     struct Options {
         bool audio = true;
+        bool quietAudio = false;  // the sound library's own complaints stay off the terminal
         std::string atlasDir;  // empty: the generated atlases next to the game's data
     };
 
@@ -35,6 +36,7 @@ public:
     // Loads the pictures and letters and opens the GPU side; needs a current GL context.
     void Open(const Options& options);
     bool ok() const;
+    bool audioOk() const;
     Engine& engine() { return *engine_; }
 
     // One frame of `delta` seconds: the engine's tick, sound, drawing.

@@ -176,13 +176,15 @@ Vec2 WebCanvas::ToScreen(float x, float y) const {
     return {static_cast<float>(x * sx), static_cast<float>(height_ - y * sy)};
 }
 
-// Applies one event; false when it has to wait for the next frame (a second press or
-// release of the pointer, or the end of a touch that began in this frame).
+// Applies one event; false when it has to wait for the next frame (anything of the pointer
+// after its press or release, or the end of a touch that began in this frame).
 bool WebCanvas::Apply(const PointerEvent& e, std::vector<Touch>& touches, std::vector<int>& begun, bool& pointerEdge) {
     const Vec2 at = ToScreen(e.x, e.y);
     const bool isPointer = e.id == -1 || e.id == pointerFinger_ || (e.kind == PointerEvent::Press && pointerFinger_ == -2);
     const bool edge = e.kind != PointerEvent::Move;
-    if (isPointer && edge && pointerEdge) return false;
+    // After a press or release the pointer stays put until the next frame: a move that came
+    // after the release would otherwise carry the release to where the next tap begins.
+    if (isPointer && pointerEdge) return false;
     if (e.id >= 0) {
         auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == e.id; });
         const bool begunNow = std::find(begun.begin(), begun.end(), e.id) != begun.end();

@@ -23,9 +23,9 @@ public:
     // Sizes the drawing buffer to the canvas's CSS size times the pixel ratio and reports
     // it, with the safe-area insets, to pl::Screen.
     void UpdateSize();
-    // Hands the input that arrived since the last frame to pl::Input. A finger or button
-    // that was pressed and released between two frames is released in the next frame, so
-    // every tap is seen as a press first.
+    // Hands the input that arrived since the last frame to pl::Input. The pointer changes
+    // at most once a frame (pressed or released, where it happened), so taps that came
+    // between two frames are seen one after the other, each where it was made.
     void DeliverInput();
 
     bool hidden() const { return hidden_; }

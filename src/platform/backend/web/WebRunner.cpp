@@ -26,7 +26,7 @@ constexpr double kLongestFrame = 0.25;
 
 WebRunner::WebRunner(const Options& options) : options_(options) {
     if (!canvas_.ok()) return;
-    step_.Open({options.audio, {}});
+    step_.Open({options.audio, false, {}});
 }
 
 void WebRunner::Start() { emscripten_set_main_loop_arg(Loop, this, 0, false); }
