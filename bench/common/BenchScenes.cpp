@@ -1,7 +1,7 @@
 #include "BenchScenes.h"
 
 #include "board/HandleGameplay.h"
-#include "platform/backend/desktop/RenderAssets.h"
+#include "platform/backend/shared/RenderAssets.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/core/Scene.h"
 #include "scenes/LevelBoard.h"

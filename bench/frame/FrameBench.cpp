@@ -10,8 +10,8 @@
 
 #include "../common/BenchScenes.h"
 #include "../common/CountingAllocator.h"
-#include "platform/backend/desktop/DrawListBatcher.h"
-#include "platform/backend/desktop/RenderAssets.h"
+#include "platform/backend/shared/DrawListBatcher.h"
+#include "platform/backend/shared/RenderAssets.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/render/DrawList.h"
 #include "scenes/BuildList.h"

@@ -13,7 +13,7 @@
 #include "../common/CountingAllocator.h"
 #include "app/GameSetup.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/backend/desktop/RenderAssets.h"
+#include "platform/backend/shared/RenderAssets.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "scenes/BuildList.h"
 

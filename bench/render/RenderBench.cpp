@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "../common/BenchScenes.h"
-#include "platform/backend/desktop/DrawListBatcher.h"
-#include "platform/backend/desktop/RenderAssets.h"
+#include "platform/backend/shared/DrawListBatcher.h"
+#include "platform/backend/shared/RenderAssets.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/core/Scene.h"
 #include "platform/render/DrawList.h"

@@ -6,8 +6,10 @@
 #include "platform/audio/AudioClip.h"
 #include "board/BoardGeometry.h"
 #include "board/HandleGameplay.h"
+#include "platform/backend/shared/ScriptPlayer.h"
+#if PAIRLINK_HAVE_DESKTOP
 #include "platform/backend/desktop/BrowserOpener.h"
-#include "platform/backend/desktop/ScriptPlayer.h"
+#endif
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -41,14 +43,13 @@ void InstallPrefs() {
 
 void InstallClipProvider(bool synthesize) {
 #if PAIRLINK_HAVE_SYNTH
-    constexpr int kRate = 44100;
     // Called off the main thread too (see PrewarmClips): it touches nothing shared.
     pl::AudioClip::SetProvider([synthesize](const std::string& name) -> std::shared_ptr<pl::AudioClip> {
         if (!pl::synth::IsClipName(name)) return nullptr;
         auto clip = std::make_shared<pl::AudioClip>();
         clip->name = name;
-        clip->sampleRate = kRate;
-        if (synthesize) clip->samples = pl::AudioClip::FromFloat(pl::synth::SynthesizeClip(name, kRate));
+        clip->sampleRate = kClipSampleRate;
+        if (synthesize) clip->samples = pl::AudioClip::FromFloat(pl::synth::SynthesizeClip(name, kClipSampleRate));
         return clip;
     });
 #else
@@ -72,7 +73,9 @@ void RegisterGameScenes(pl::Engine& engine) {
 }
 
 void InstallBrowserOpener() {
+#if PAIRLINK_HAVE_DESKTOP
     pl::Application::SetOpener([](const std::string& address) { pl::OpenInBrowser(address); });
+#endif
 }
 
 void InstallCellLocator() {

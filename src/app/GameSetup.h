@@ -10,6 +10,8 @@ namespace pairlink {
 // The player's preference store: SQLite in the data directory, or a memory store (with a
 // log line) when no file can be opened there.
 void InstallPrefs();
+// The rate the game's sounds are synthesised at.
+constexpr int kClipSampleRate = 44100;
 // The game's sounds by name, synthesised on first use; without synthesize (--no-audio)
 // every clip is silent and nothing is synthesised.
 void InstallClipProvider(bool synthesize = true);

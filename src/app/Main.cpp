@@ -14,7 +14,7 @@
 #include "app/LogFile.h"
 #include "platform/backend/desktop/DesktopRunner.h"
 #include "platform/backend/desktop/GlfwWindow.h"
-#include "platform/backend/desktop/Script.h"
+#include "platform/backend/shared/Script.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/backend/desktop/DrawListBatcher.h"
-#include "platform/backend/desktop/RenderAssets.h"
+#include "platform/backend/shared/DrawListBatcher.h"
+#include "platform/backend/shared/RenderAssets.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"

@@ -9,7 +9,7 @@
 #include "board/BoardGeometry.h"
 #include "board/GridPairSearch.h"
 #include "board/HandleGameplay.h"
-#include "platform/backend/desktop/Script.h"
+#include "platform/backend/shared/Script.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"

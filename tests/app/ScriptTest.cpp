@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "platform/backend/desktop/Script.h"
-#include "platform/backend/desktop/ScriptPlayer.h"
+#include "platform/backend/shared/Script.h"
+#include "platform/backend/shared/ScriptPlayer.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"

@@ -18,7 +18,7 @@
 #include "board/HandleGameplay.h"
 #include "game/GlobalValue.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/backend/desktop/AlAudioOutput.h"
+#include "platform/backend/shared/AlAudioOutput.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

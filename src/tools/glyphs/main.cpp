@@ -3,9 +3,9 @@
 // so the game takes them as it takes the picture atlases instead of baking them each start.
 #include <cstdio>
 
-#include "platform/backend/desktop/GlyphCache.h"
-#include "platform/backend/desktop/RenderAssets.h"
-#include "platform/backend/desktop/TextureBook.h"
+#include "platform/backend/shared/GlyphCache.h"
+#include "platform/backend/shared/RenderAssets.h"
+#include "platform/backend/shared/TextureBook.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -1,7 +1,9 @@
 #include "tools/sim/SimOptions.h"
 
 #include <charconv>
+#include <type_traits>
 
+#include "platform/core/Compat.h"
 #include "scenes/LevelFile.h"
 
 namespace pairlink::sim {
@@ -36,8 +38,15 @@ namespace {
 // The whole text as one number, nothing before or after it.
 template <class T>
 bool FromText(const std::string& text, T& value) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && ptr == text.data() + text.size();
+    if constexpr (std::is_floating_point_v<T>) {
+        double d = 0;
+        if (!pl::compat::ParseDouble(text, d)) return false;
+        value = static_cast<T>(d);
+        return true;
+    } else {
+        auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return ec == std::errc() && ptr == text.data() + text.size();
+    }
 }
 }  // namespace
 

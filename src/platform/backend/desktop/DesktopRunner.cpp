@@ -5,19 +5,12 @@
 #include <cstdio>
 #include <thread>
 
-#include "platform/backend/desktop/AlAudioOutput.h"
-#include "platform/backend/desktop/DrawListBatcher.h"
-#include "platform/backend/desktop/GlRenderer.h"
-#include "platform/backend/desktop/RenderAssets.h"
-#include "platform/backend/desktop/ScriptPlayer.h"
+#include "platform/backend/shared/GlRenderer.h"
+#include "platform/backend/shared/ScriptPlayer.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Input.h"
 #include "platform/core/Log.h"
-#include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/KeyboardNavigator.h"
 
 namespace pl {
 namespace {
@@ -34,76 +27,32 @@ void DesktopRunner::RequestStop() { stopRequested = 1; }
 
 DesktopRunner::DesktopRunner(const Options& options) {
     // The pictures start decoding while the driver makes the window and its context.
-    assets_ = std::make_unique<gfx::RenderAssets>();
-    gfx::AssetPaths paths;
-    paths.atlasDir = options.atlasDir.empty() ? gfx::AssetPaths::DefaultAtlasDir() : options.atlasDir;
-    paths.glyphDir = gfx::AssetPaths::DefaultGlyphDir();
-    assets_->Prepare(paths);
+    step_.Prepare({options.audio, options.quietAudio, options.atlasDir});
     // Connecting to the window system counts as making the window, wherever it happened.
     const double connectedBefore = GlfwWindow::ConnectMilliseconds();
     const auto windowStart = std::chrono::steady_clock::now();
     window_ = std::make_unique<GlfwWindow>(options.window);
     windowMilliseconds_ = MillisecondsSince(windowStart) + connectedBefore;
-    ui::EventSystem::Reset();
-    engine_ = std::make_unique<Engine>();
     if (!window_->ok()) return;
-    Log::Info("OpenGL ES " + gfx::GlRenderer::Describe());
-    renderer_ = std::make_unique<gfx::GlRenderer>();
-    assets_->Load(paths, gfx::GlRenderer::MaxTextureSize(), [this](gfx::TextureBook& book) { renderer_->Upload(book); });
-    batcher_ = std::make_unique<gfx::DrawListBatcher>(*assets_);
-    renderer_->Upload(assets_->book());
-    if (options.audio) audio_ = std::make_unique<AlAudioOutput>(options.quietAudio);
+    step_.Open({options.audio, options.quietAudio, options.atlasDir});
     // Pacing is ours (see Run); the swap never waits for the screen.
     window_->SetSwapInterval(0);
 }
 
-DesktopRunner::~DesktopRunner() {
-    // The engine's scene goes before the sound output, which goes before the GL context.
-    engine_.reset();
-    audio_.reset();
-    renderer_.reset();
-    window_.reset();
-}
+// The engine, the sound and the GPU side go while the window's GL context still lives.
+DesktopRunner::~DesktopRunner() { step_.Close(); }
 
-bool DesktopRunner::audioOk() const { return audio_ && audio_->ok(); }
+bool DesktopRunner::audioOk() const { return step_.audioOk(); }
 
-bool DesktopRunner::ok() const { return window_ && window_->ok() && renderer_ && renderer_->ok(); }
-
-bool DesktopRunner::Draw() {
-    const gfx::RenderView view = gfx::RenderView::Current();
-    batcher_->Build(engine_->drawList(), view, frame_);
-    // Letters met for the first time were baked while building; send them before drawing.
-    renderer_->Upload(assets_->book());
-    // Nothing on the screen changed (a still home screen, a paused game): the window keeps
-    // showing the last picture and the GPU, and the battery, rest.
-    const bool refresh = window_->TakeRefreshRequest();
-    const bool sameView = view.centre == drawnView_.centre && view.halfWidth == drawnView_.halfWidth &&
-                          view.halfHeight == drawnView_.halfHeight && view.framebufferWidth == drawnView_.framebufferWidth &&
-                          view.framebufferHeight == drawnView_.framebufferHeight && view.viewport.x == drawnView_.viewport.x &&
-                          view.viewport.y == drawnView_.viewport.y && view.viewport.w == drawnView_.viewport.w &&
-                          view.viewport.h == drawnView_.viewport.h;
-    if (drawOnlyChanges_ && !refresh && drawnOnce_ && sameView && frame_.SameAs(drawn_)) return false;
-    renderer_->Draw(frame_, view);
-    drawn_.CopyFrom(frame_);
-    drawnView_ = view;
-    drawnOnce_ = true;
-    return true;
-}
+bool DesktopRunner::ok() const { return window_ && window_->ok() && step_.ok(); }
 
 void DesktopRunner::Frame(float delta, const std::function<void()>& beforeTick, const std::function<void()>& afterDraw) {
     window_->PollEvents();
     int w = 0, h = 0;
     window_->FramebufferSize(w, h);
     Screen::SetSize(w, h);
-    if (beforeTick) beforeTick();
-    engine_->Tick(delta);
-    Input::BeginFrame();
-    // Every scene gets the keyboard cursor, whoever built it.
-    if (Scene* scene = engine_->activeScene(); scene && !navigator_) navigator_ = KeyboardNavigator::Install(*scene);
-    if (audio_) audio_->Sync();
-    if (!Draw()) return;
+    if (!step_.Run(delta, beforeTick, afterDraw, window_->TakeRefreshRequest())) return;
     ++framesDrawn_;
-    if (afterDraw) afterDraw();
     const double handed = firstFrameShown_ ? 0 : MillisecondsSince(processStart);
     window_->SwapBuffers();
     if (!firstFrameShown_) {
@@ -127,8 +76,8 @@ int DesktopRunner::Run() {
     auto next = last;
     long frames = 0;
     framesDrawn_ = 0;
-    drawOnlyChanges_ = true;
-    while (!window_->ShouldClose() && !engine_->quitRequested() && !stopRequested) {
+    step_.SetDrawOnlyChanges(true);
+    while (!window_->ShouldClose() && !engine().quitRequested() && !stopRequested) {
         // Minimised: no game time passes and nothing is drawn.
         if (window_->Iconified()) {
             window_->WaitEvents(0.25);
@@ -157,10 +106,10 @@ int DesktopRunner::Run() {
 
 int DesktopRunner::RunScript(const Script& script, float fixedDelta) {
     ScriptPlayer player(script);
-    drawOnlyChanges_ = false;  // every frame drawn: screenshots read the frame just drawn
+    step_.SetDrawOnlyChanges(false);  // every frame drawn: screenshots read the frame just drawn
     double now = 0;
     int failedShots = 0;  // a screenshot that could not be written fails the run
-    while (!player.quit() && !player.finished() && !window_->ShouldClose() && !engine_->quitRequested() && !stopRequested) {
+    while (!player.quit() && !player.finished() && !window_->ShouldClose() && !engine().quitRequested() && !stopRequested) {
         Frame(
             fixedDelta, [&] { player.BeforeFrame(now); },
             [&] {

@@ -3,22 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/backend/shared/FrameStep.h"
 #include "platform/backend/desktop/GlfwWindow.h"
-#include "platform/backend/desktop/RenderFrame.h"
-#include "platform/backend/desktop/RenderView.h"
-#include "platform/core/Handle.h"
 
 namespace pl {
 
 class Engine;
-class AlAudioOutput;
-class KeyboardNavigator;
 struct Script;
-namespace gfx {
-class RenderAssets;
-class DrawListBatcher;
-class GlRenderer;
-}  // namespace gfx
 
 // The desktop game: a window, the engine, the renderer and the sound output, driven frame
 // by frame. Real play paces itself to Time::targetFrameRate() and stops the game's clock
@@ -40,7 +31,7 @@ public:
     bool ok() const;
     // Whether sound reaches a device (false with audio off or without a sound device).
     bool audioOk() const;
-    Engine& engine() { return *engine_; }
+    Engine& engine() { return step_.engine(); }
 
     // Plays until the window closes or the game asks to quit.
     int Run();
@@ -55,28 +46,16 @@ public:
     bool SaveScreenshot(const std::string& path);
     // Called with each screenshot path a script took (tests read the scene at that moment).
     std::function<void(const std::string&)> onScreenshot;
-    const gfx::RenderFrame& lastFrame() const { return frame_; }
+    const gfx::RenderFrame& lastFrame() const { return step_.lastFrame(); }
 
 private:
-    // Builds and, when it differs from the last one drawn (or always, in scripted runs),
-    // draws the frame. False when nothing was drawn.
-    bool Draw();
-
+    FrameStep step_;
+    // Made after the pictures started decoding, and closed after the frame step (see the
+    // destructor), so the GL context outlives everything that draws.
     std::unique_ptr<GlfwWindow> window_;
-    std::unique_ptr<Engine> engine_;
-    std::unique_ptr<gfx::RenderAssets> assets_;
-    std::unique_ptr<gfx::DrawListBatcher> batcher_;
-    std::unique_ptr<gfx::GlRenderer> renderer_;
-    std::unique_ptr<AlAudioOutput> audio_;
-    gfx::RenderFrame frame_;
-    gfx::RenderFrame drawn_;  // the last frame drawn, kept to see whether the next differs
-    gfx::RenderView drawnView_;
-    bool drawnOnce_ = false;
-    bool drawOnlyChanges_ = false;
     long framesDrawn_ = 0;
-    Ref<KeyboardNavigator> navigator_;
     double windowMilliseconds_ = 0;  // creating the window and its GL context
-    bool firstFrameShown_ = false;  // the active scene's; none after a scene change
+    bool firstFrameShown_ = false;
 };
 
 }  // namespace pl
