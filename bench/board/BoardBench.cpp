@@ -120,6 +120,27 @@ void BM_MoveSearchWorstFullLarge(benchmark::State& state) {
 }
 BENCHMARK(BM_MoveSearchWorstFullLarge)->Unit(benchmark::kMicrosecond);
 
+// The move-mode search's real worst: the tapped tile stands in open space, so every
+// segment runs far, and its partner is walled in by four tiles, so nothing links.
+void BM_MoveSearchOpenToWalledIn(benchmark::State& state) {
+    LargeBoard b;
+    std::vector<int> ids(kRows * kCols, -1);
+    auto at = [](int r, int c) { return static_cast<size_t>(r * kCols + c); };
+    const size_t from = at(1, 3), to = at(4, 11);
+    ids[from] = ids[to] = 1000;
+    ids[at(3, 11)] = 1;
+    ids[at(5, 11)] = 2;
+    ids[at(4, 10)] = 3;
+    ids[at(4, 12)] = 4;
+    b.Arrange(ids);
+    for (auto _ : state) {
+        b.board().startItem = b.tiles[to];
+        b.tiles[from]->CheckCollide();
+    }
+    state.counters["linked"] = b.board().kuvoItems.size() != 6;
+}
+BENCHMARK(BM_MoveSearchOpenToWalledIn)->Unit(benchmark::kMicrosecond);
+
 // A full board with one pair among 110 single pictures: few deals link, so a reshuffle
 // needs many attempts, each a full scan of the board.
 void BM_ReshuffleManyAttempts(benchmark::State& state) {

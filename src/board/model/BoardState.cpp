@@ -40,6 +40,15 @@ void BoardState::Remove(int index) {
     --left_;
 }
 
+void BoardState::Restore(int index) {
+    TileState& t = tiles_[static_cast<size_t>(index)];
+    if (t.onBoard) return;
+    assert(TileAt(t.cell) < 0);
+    t.onBoard = true;
+    grid_[static_cast<size_t>(Padded(t.cell))] = static_cast<int16_t>(index);
+    ++left_;
+}
+
 void BoardState::MoveTile(int index, Cell to) {
     TileState& t = tiles_[static_cast<size_t>(index)];
     assert(t.onBoard && OnBoard(to));

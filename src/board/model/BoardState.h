@@ -50,6 +50,8 @@ public:
 
     // A tile leaves the board (a link, an explosion); it keeps its last cell for the record.
     void Remove(int index);
+    // A tile that left comes back to its last cell, which must be free (undoing a move).
+    void Restore(int index);
     // A locked tile's lock comes off.
     void Unlock(int index) { tiles_[static_cast<size_t>(index)].content.locked = false; }
     // Gives a tile new content (a reshuffle, a drawn board).

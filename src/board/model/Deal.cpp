@@ -19,8 +19,8 @@ template <class T> std::vector<T> Mixed(std::vector<T> list, const Dice& dice) {
 }
 }  // namespace
 
-Deal DealBoard(const DealRules& rules, const Dice& dice) {
-    Deal deal;
+PairDeal DealPairs(const DealRules& rules, const Dice& dice) {
+    PairDeal deal;
     std::vector<int32_t> pool;
     for (int k = 0; k < rules.pictures; ++k) pool.push_back(k);
     const int half = std::max(0, rules.tiles) / 2;
@@ -37,40 +37,46 @@ Deal DealBoard(const DealRules& rules, const Dice& dice) {
         chosen.push_back(pool[static_cast<size_t>(draw)]);
         pool.erase(pool.begin() + draw);
     }
-    std::vector<TileContent> listHalf;
-    for (size_t k = 0; k < chosen.size(); ++k) listHalf.push_back({static_cast<int32_t>(k), chosen[k], false, false});
-    auto fillHalf = [&](int extra) {
-        for (; extra >= 1 && !chosen.empty(); --extra) {
-            const int k = dice(static_cast<int>(chosen.size()));
-            listHalf.push_back({k, chosen[static_cast<size_t>(k)], false, false});
-        }
-    };
-    fillHalf(half - static_cast<int>(listHalf.size()) - (rules.explosionMode ? rules.lockedCouples : 0));
-    std::vector<TileContent> listFull = listHalf;
-    listFull.insert(listFull.end(), listHalf.begin(), listHalf.end());
-    if (rules.explosionMode && rules.lockedCouples >= 1 && !listFull.empty()) {
+    for (size_t k = 0; k < chosen.size(); ++k) deal.half.push_back({static_cast<int32_t>(k), chosen[k], false, false});
+    int extra = half - static_cast<int>(deal.half.size()) - (rules.explosionMode ? rules.lockedCouples : 0);
+    for (; extra >= 1 && !chosen.empty(); --extra) {
+        const int k = dice(static_cast<int>(chosen.size()));
+        deal.half.push_back({k, chosen[static_cast<size_t>(k)], false, false});
+    }
+    deal.full = deal.half;
+    deal.full.insert(deal.full.end(), deal.half.begin(), deal.half.end());
+    if (rules.explosionMode && rules.lockedCouples >= 1 && !deal.full.empty()) {
         for (int k = 0; k < 2 * couples; ++k) {
-            TileContent copy = listFull[static_cast<size_t>(dice(static_cast<int>(listFull.size())))];
+            TileContent copy = deal.full[static_cast<size_t>(dice(static_cast<int>(deal.full.size())))];
             copy.locked = true;
             copy.explosion = false;
-            listFull.push_back(copy);
+            deal.full.push_back(copy);
         }
     }
-    if (rules.explosionMarks && !listFull.empty())
+    if (rules.explosionMarks && !deal.full.empty())
         for (int k = 0; k < rules.explosionItems; ++k)
-            listFull[static_cast<size_t>(dice(static_cast<int>(listFull.size())))].explosion = true;
-    deal.pairsDealt = static_cast<int>(listFull.size());
+            deal.full[static_cast<size_t>(dice(static_cast<int>(deal.full.size())))].explosion = true;
+    return deal;
+}
 
-    deal.tiles = Mixed(std::move(listFull), dice);
+std::vector<TileContent> MixOverBoard(std::vector<TileContent> full, int tiles, const Dice& dice, bool& unpaired) {
+    std::vector<TileContent> mixed = Mixed(std::move(full), dice);
     // A board with an odd number of cells has one tile more than the pairs: it repeats a dealt
     // picture, which leaves that picture on an odd number of tiles.
-    const size_t wanted = static_cast<size_t>(std::max(0, rules.tiles));
-    if (deal.tiles.size() < wanted) {
-        deal.unpaired = true;
-        const size_t dealt = deal.tiles.size();
-        while (dealt > 0 && deal.tiles.size() < wanted)
-            deal.tiles.push_back(deal.tiles[static_cast<size_t>(dice(static_cast<int>(dealt)))]);
-    }
+    const size_t wanted = static_cast<size_t>(std::max(0, tiles));
+    unpaired = mixed.size() < wanted;
+    const size_t dealt = mixed.size();
+    while (dealt > 0 && mixed.size() < wanted) mixed.push_back(mixed[static_cast<size_t>(dice(static_cast<int>(dealt)))]);
+    return mixed;
+}
+
+Deal DealBoard(const DealRules& rules, const Dice& dice) {
+    PairDeal pairs = DealPairs(rules, dice);
+    Deal deal;
+    deal.picturesWanted = pairs.picturesWanted;
+    deal.picturesDealt = pairs.picturesDealt;
+    deal.pairsDealt = static_cast<int>(pairs.full.size());
+    deal.tiles = MixOverBoard(std::move(pairs.full), rules.tiles, dice, deal.unpaired);
     return deal;
 }
 

@@ -27,8 +27,21 @@ struct Deal {
     bool unpaired = false;   // the board has more tiles than the pairs: dealt pictures repeat
 };
 
-// Chooses the pictures, deals each one twice (plus the locked couples), marks explosions
-// and mixes the lot over the board. A picture's id is its place among the chosen ones.
+// The deal's pairs before they are mixed: the chosen pictures and the fill (half), then
+// that list twice with the locked copies and the explosion marks (full).
+struct PairDeal {
+    std::vector<TileContent> half;
+    std::vector<TileContent> full;
+    int picturesWanted = 0;
+    int picturesDealt = 0;
+};
+// Chooses the pictures, deals each one twice (plus the locked copies) and marks explosions.
+// A picture's id is its place among the chosen ones.
+PairDeal DealPairs(const DealRules& rules, const Dice& dice);
+// Mixes the dealt list over a board of `tiles` cells; a board with more cells than the list
+// repeats dealt entries (and says so in unpaired).
+std::vector<TileContent> MixOverBoard(std::vector<TileContent> full, int tiles, const Dice& dice, bool& unpaired);
+// Both steps: the content of each tile of a fresh board, in board order.
 Deal DealBoard(const DealRules& rules, const Dice& dice);
 
 // The reshuffle: mixes the contents of the tiles on the board over the same cells until

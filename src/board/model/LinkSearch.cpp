@@ -123,6 +123,16 @@ std::optional<Link> FindMoveLink(const BoardState& board, int from, int start) {
     return std::nullopt;
 }
 
+std::optional<Link> FindMoveLinkFrom(const BoardState& board, int from, int start, Direction first) {
+    if (from == start || !board.tile(from).onBoard || !board.tile(start).onBoard) return std::nullopt;
+    return MoveLine(Walker(board), from, start, first);
+}
+
+std::optional<Link> FindPartnerFrom(const BoardState& board, int from, Direction first) {
+    if (!board.tile(from).onBoard) return std::nullopt;
+    return HintLine(Walker(board), from, first);
+}
+
 std::optional<Link> FindPartner(const BoardState& board, int from) {
     if (!board.tile(from).onBoard) return std::nullopt;
     const Walker w(board);

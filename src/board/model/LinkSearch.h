@@ -28,6 +28,10 @@ std::vector<Direction> MoveDirections(int dCol, int dUp);
 // two tiles of one row (or column) are joined only by a path that leaves it first.
 std::optional<Link> FindMoveLink(const BoardState& board, int from, int start);
 
+// One first segment of each search: the link that starts in that direction, if any.
+std::optional<Link> FindMoveLinkFrom(const BoardState& board, int from, int start, Direction first);
+std::optional<Link> FindPartnerFrom(const BoardState& board, int from, Direction first);
+
 // Hint mode: the first tile of the same id that `from` reaches, first segment right, left,
 // up, down, each turn trying both ways.
 std::optional<Link> FindPartner(const BoardState& board, int from);

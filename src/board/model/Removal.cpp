@@ -34,4 +34,15 @@ LinkOutcome ApplyLink(BoardState& board, int from, int start) {
     return outcome;
 }
 
+std::vector<int> ClearLoneTiles(BoardState& board) {
+    std::vector<int> gone;
+    if (board.SharesAnyPicture()) return gone;
+    for (int t = 0; t < board.tileCount(); ++t)
+        if (board.tile(t).onBoard) {
+            board.Remove(t);
+            gone.push_back(t);
+        }
+    return gone;
+}
+
 }  // namespace pairlink

@@ -23,4 +23,8 @@ std::vector<int> ExplosionVictims(const BoardState& board, int32_t id);
 // an exploding picture takes (the scene takes those a frame later, to the same result).
 LinkOutcome ApplyLink(BoardState& board, int from, int start);
 
+// When no two tiles on the board share a picture (lone locked tiles, say), none can ever
+// be linked: they all leave, and the board is clear. Returns the tiles that left.
+std::vector<int> ClearLoneTiles(BoardState& board);
+
 }  // namespace pairlink
