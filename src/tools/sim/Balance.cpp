@@ -9,6 +9,7 @@
 #include "tools/sim/PlayBot.h"
 #include "tools/sim/PlayCommands.h"
 #include "tools/sim/SimOptions.h"
+#include "tools/sim/SolveCommands.h"
 
 namespace pairlink::sim {
 namespace {
@@ -98,6 +99,7 @@ void ModeTable(const ModeLevels& m, int runs, float pace, std::ostream& out) {
         << "; mean final score " << Fixed(score / runs, 0);
     if (!lost.empty()) out << "; lost at " << lost;
     out << ".\n\n";
+    SolvableDealTable(m, runs, out);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tools/sim/SimCommand.h"
 
 #include "tools/sim/PlayCommands.h"
+#include "tools/sim/SolveCommands.h"
 
 namespace pairlink::sim {
 
@@ -9,6 +10,7 @@ const std::vector<SimCommand>& Commands() {
         {"link", "BOARD R1 C1 R2 C2", RunLink},
         {"alive", "BOARD", RunAlive},
         {"play", "--mode NAME --level N [--seed S] [--pace SECONDS]", RunPlay},
+        {"solve", "BOARD [--gravity None|Up|Down|Left|Right] [--locked R:C,...] [--explosion R:C,...] [--nodes N]", RunSolve},
         {"balance", "[--runs K] [--pace SECONDS] [--mode NAME]", RunBalance},
     };
     return list;
