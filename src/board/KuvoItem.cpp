@@ -51,6 +51,9 @@ void KuvoItem::Init(const pl::Sprite& sprite, int32_t id, bool locked, bool expl
     spriteX = sprite;
     Show(lockedObj, locked);
     Show(explosionObject, explosion);
+    HandleGameplay* board = HandleGameplay::Instance.get();
+    if (board && tileIndex >= 0 && tileIndex < board->model.tileCount() && board->TileOf(tileIndex) == this)
+        board->model.SetContent(tileIndex, {id, board->PictureOf(sprite), locked, explosion});
 }
 
 void KuvoItem::ShowUp() {
@@ -123,10 +126,11 @@ void KuvoItem::Correct(int numberLine) {
     PlaySfx(&SoundManager::correct);
     board->Points.clear();
     board->StartCoroutine(board->CheckAvailableItemCo());
-    board->Points.push_back(Center());
+    // The path runs between the cells the tiles hold (a sliding tile holds where it goes).
+    board->Points.push_back(board->CellWorld(board->model.tile(tileIndex).cell));
     if (numberLine >= 2) board->Points.push_back(point1);
     if (numberLine >= 3) board->Points.push_back(point2);
-    board->Points.push_back(start->Center());
+    board->Points.push_back(board->CellWorld(board->model.tile(start->tileIndex).cell));
     board->numberLine = numberLine;
     // The effect draws the path as soon as it exists, so the path comes first.
     if (board->LineEffect) board->LineEffect.Instantiate(nullptr, {0, 0, 0}, 0);
@@ -139,6 +143,7 @@ void KuvoItem::Correct(bool force) {
         if (UnlockFX) UnlockFX.Instantiate(nullptr, gameObject()->position(), 0);
         PlaySfx(&SoundManager::unlock);
         Show(lockedObj, false);
+        if (HandleGameplay* board = HandleGameplay::Instance.get(); board && tileIndex >= 0) board->model.Unlock(tileIndex);
         ResetAnim();
         UnPicked();
         return;

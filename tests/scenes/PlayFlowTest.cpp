@@ -7,6 +7,7 @@
 #include "TestClips.h"
 #include "board/BoardGeometry.h"
 #include "board/HandleGameplay.h"
+#include "board/KuvoItem.h"
 #include "game/GameManager.h"
 #include "game/GlobalValue.h"
 #include "platform/backend/headless/HeadlessRunner.h"
@@ -60,13 +61,19 @@ protected:
         ASSERT_TRUE(load.drawing) << load.error;
         ApplyDrawing(board(), *load.drawing);
     }
+    // The level's gravity may slide the drawn tiles away from where they were drawn: each
+    // pair is tapped where its tiles have come to rest.
     void ClearTwoPairs() {
         Draw("AABB\n");
         ASSERT_TRUE(Tap("PlayButton"));
-        TapTile(0, 0);
-        TapTile(0, 1);
-        TapTile(0, 2);
-        TapTile(0, 3);
+        for (int pair = 0; pair < 2; ++pair) {
+            runner.StepSeconds(1.5f);
+            ASSERT_GE(board().kuvoItems.size(), 2u);
+            const pl::Vec2 a = board().kuvoItems[0]->gameObject()->position().xy();
+            const pl::Vec2 b = board().kuvoItems[1]->gameObject()->position().xy();
+            runner.TapWorld(a);
+            runner.TapWorld(b);
+        }
         ASSERT_EQ(game().State, State::GameSuccess);
     }
 
