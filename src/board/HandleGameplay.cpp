@@ -145,7 +145,7 @@ void HandleGameplay::RandomPosition() {
     for (const Item& it : listFull) full.push_back({it.ID, PictureOf(it.sprite), it.isLocked, it.isExplosion});
     listFull.clear();
     bool unpaired = false;
-    const std::vector<TileContent> mixed = MixOverBoard(full, static_cast<int>(kuvoItems.size()), SharedDice(), unpaired);
+    const std::vector<TileContent> mixed = MixWinnable(full, unpaired);
     pl::Log::Info("mixedListKuvo size: " + std::to_string(full.size()) + "kuvoItem size: " +
                   std::to_string(kuvoItems.size()));
     // A board with an odd number of cells has one tile more than the pairs: it repeats a dealt

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "board/model/BoardState.h"
@@ -137,6 +138,14 @@ public:
 
     // Whether the tile is still on the board list.
     bool OnBoard(const KuvoItem* item) const;
+
+    // A board that can be won (HandleGameplaySolver.cpp): the level's pull as the solver
+    // takes it, a deal's mix and a reshuffle proved winnable within the solver's budget,
+    // and a hint on a pair that keeps the board winnable (false: the hint search's own pair).
+    std::optional<Direction> Pull() const;
+    std::vector<TileContent> MixWinnable(const std::vector<TileContent>& full, bool& unpaired);
+    int ReshuffleWinnable();
+    bool MarkWinnableHint();
 
     void IPlay() override;
     void ISuccess() override {}

@@ -67,24 +67,41 @@ BoardState BoardOfDeal(const std::vector<TileContent>& tiles, int rows, int colu
     return board;
 }
 
-Deal DealSolvable(const DealRules& rules, int rows, int columns, std::optional<Direction> gravity, const Dice& dice,
-                  const SolveBudget& budget, SolvableSearch* search) {
+std::vector<TileContent> MixSolvable(const std::vector<TileContent>& full, const BoardState& board,
+                                     std::optional<Direction> gravity, const Dice& dice, const SolveBudget& budget,
+                                     bool& unpaired, SolvableSearch* search) {
     DrawBudget spend(budget);
-    Deal best;
+    std::vector<TileContent> best;
     SolveResult bestResult;
     int draws = 0;
+    BoardState drawn = board;
     do {
-        Deal deal = DealBoard(rules, dice);
+        bool odd = false;
+        std::vector<TileContent> mixed = MixOverBoard(full, board.tileCount(), dice, odd);
         ++draws;
-        const SolveResult r = Solve(BoardOfDeal(deal.tiles, rows, columns), gravity, spend.Next());
+        for (int t = 0; t < drawn.tileCount() && t < static_cast<int>(mixed.size()); ++t) drawn.SetContent(t, mixed[static_cast<size_t>(t)]);
+        const SolveResult r = Solve(drawn, gravity, spend.Next());
         spend.Count(r);
         if (draws == 1 || Better(r, bestResult)) {
-            best = std::move(deal);
+            best = std::move(mixed);
             bestResult = r;
+            unpaired = odd;
         }
     } while (bestResult.verdict != SolveVerdict::Solvable && !spend.Spent());
     spend.Report(search, draws, bestResult.verdict == SolveVerdict::Solvable);
     return best;
+}
+
+Deal DealSolvable(const DealRules& rules, int rows, int columns, std::optional<Direction> gravity, const Dice& dice,
+                  const SolveBudget& budget, SolvableSearch* search) {
+    const PairDeal pairs = DealPairs(rules, dice);
+    Deal deal;
+    deal.picturesWanted = pairs.picturesWanted;
+    deal.picturesDealt = pairs.picturesDealt;
+    deal.pairsDealt = static_cast<int>(pairs.full.size());
+    const BoardState cells = BoardOfDeal(std::vector<TileContent>(static_cast<size_t>(rows * columns)), rows, columns);
+    deal.tiles = MixSolvable(pairs.full, cells, gravity, dice, budget, deal.unpaired, search);
+    return deal;
 }
 
 int ReshuffleSolvable(BoardState& board, std::optional<Direction> gravity, const Dice& dice, int maxAttempts,

@@ -20,10 +20,17 @@ struct SolvableSearch {
     double milliseconds = 0;
 };
 
-// A fresh board of rows x columns: deals (by the deal's own rules) until the solver proves
-// a deal solvable under the level's gravity, within the budget for all draws together;
-// when the budget runs out, the best deal seen (solvable, else unknown with the fewest
-// tiles left on its best line) is kept.
+// Mixes a dealt list over the board's tiles (board order, as MixOverBoard does) until the
+// solver proves a mix solvable under the level's gravity, within the budget for all mixes
+// together; when the budget runs out, the best mix seen (solvable, else unknown with the
+// fewest tiles left on its best line) is kept. `board` gives the cells; its contents are
+// not changed.
+std::vector<TileContent> MixSolvable(const std::vector<TileContent>& full, const BoardState& board,
+                                     std::optional<Direction> gravity, const Dice& dice, const SolveBudget& budget,
+                                     bool& unpaired, SolvableSearch* search = nullptr);
+
+// A fresh board of rows x columns: the deal's pairs (by the deal's own rules), mixed by
+// MixSolvable.
 Deal DealSolvable(const DealRules& rules, int rows, int columns, std::optional<Direction> gravity, const Dice& dice,
                   const SolveBudget& budget, SolvableSearch* search = nullptr);
 
