@@ -71,6 +71,7 @@ void HandleGameplay::Awake() {
 
 void HandleGameplay::Start() {
     StartCoroutine(disable());
+    if (Resume()) return;
     RandomItem();
     RandomPosition();
 }
@@ -168,6 +169,7 @@ pl::Task HandleGameplay::disable() {
     distance2items = geometry().pitch();
     if (pl::GridLayoutGroup* grid = gridLayout.get()) grid->SetEnabled(false);
     SpawnEmptyObject();
+    FinishResume();
     LogPairTests();
     if (!AnyLinkable()) Swap();
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "board/SavedTile.h"
 #include "board/model/BoardState.h"
 #include "game/GameMode.h"
 #include "game/IListener.h"
@@ -146,6 +147,14 @@ public:
     std::vector<TileContent> MixWinnable(const std::vector<TileContent>& full, bool& unpaired);
     int ReshuffleWinnable();
     bool MarkWinnableHint();
+
+    // A level continued from the store (HandleGameplayResume.cpp): its tiles in board order,
+    // laid out at the start instead of a deal; the tiles that had left go once the layout
+    // has frozen.
+    std::vector<SavedTile> resumeTiles;
+    bool resumed = false;  // the board shows a kept level
+    bool Resume();
+    void FinishResume();
 
     void IPlay() override;
     void ISuccess() override {}

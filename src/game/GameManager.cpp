@@ -4,6 +4,7 @@
 #include "board/HandleGameplay.h"
 #include "game/FloatingText.h"
 #include "game/GlobalValue.h"
+#include "game/SavedLevel.h"
 #include "game/Sfx.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -123,6 +124,9 @@ void GameManager::SaveLevel() {
 void GameManager::Home() {
     if (State == GameState::GameSuccess) SaveLevel();
     StoreHintsAndSwaps();
+    // Leaving the level: it is not continued at the next start.
+    leaving = true;
+    SavedLevel::Clear(GameMode);
     pl::Engine::Current().LoadSceneAsync("Home");
 }
 
@@ -133,6 +137,8 @@ void GameManager::Next() {
 
 void GameManager::Restart() {
     StoreHintsAndSwaps();
+    leaving = true;
+    SavedLevel::Clear(GameMode);
     pl::Engine::Current().LoadSceneAsync(gameObject()->scene()->buildIndex());
 }
 

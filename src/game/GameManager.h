@@ -35,6 +35,7 @@ public:
     float Timer = 0;   // the level's time limit, seconds
     bool isPlaying = false;
     float time = 0;    // elapsed time of the level, seconds
+    bool leaving = false;  // restart, next or home was chosen: the scene is going
 
     // Designer-set.
     int targetFramRate = 30;
@@ -64,6 +65,8 @@ public:
     void AddHints();
     // Scores one removed tile (5 × combo + 5) and shows its points where it was.
     void ShowFloatingText(std::optional<std::string> text, pl::Vec2 positon, pl::Color color);
+    // Writes the mode's progress after a success (reached level, scores, hints and swaps).
+    void SaveLevel();
 
     void Awake() override;
     void Start() override;
@@ -72,7 +75,6 @@ public:
     void OnDestroy() override;
 
 private:
-    void SaveLevel();
     void StoreHintsAndSwaps();
     template <class Call> void Broadcast(Call call);
 };

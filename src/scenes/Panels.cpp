@@ -47,7 +47,8 @@ pl::GameObject* StartPanel(pl::GameObject* canvas, MenuManager* menu) {
     start->level = kit::Label(m.card, "LevelText", "", 60, {kCard.x - 80, 80}, {0, 140}, kit::kAccent);
     start->level->bold = true;
     start->message = Message(m.card, "MessageText", "", 10);
-    kit::TextButton(m.card, "PlayButton", "Play", {460, 160}, {0, -220}, Call(menu, &MenuManager::PlayGame));
+    pl::Button* play = kit::TextButton(m.card, "PlayButton", "Play", {460, 160}, {0, -220}, Call(menu, &MenuManager::PlayGame));
+    if (pl::GameObject* caption = play->gameObject()->Find("Label")) start->play = caption->GetComponent<pl::Text>();
     return m.root;
 }
 
