@@ -74,7 +74,9 @@ void GameMode_Classic::ContinueKept(const SavedLevelState& kept) {
     gm->SwapLeft = kept.swaps;
     board->resumeTiles = kept.tiles;
     if (LevelKeeper* keeper = gm->GetComponent<LevelKeeper>()) keeper->continued = kept;
-    pl::Log::Info("Continuing " + GameModeName + " level " + std::to_string(kept.level));
+    const long left = std::count_if(kept.tiles.begin(), kept.tiles.end(), [](const SavedTile& t) { return t.onBoard; });
+    pl::Log::Info("Continuing " + GameModeName + " level " + std::to_string(kept.level) + ": " + std::to_string(left) +
+                  " tiles, score " + std::to_string(kept.score));
 }
 
 void GameMode_Classic::CheckLevel() {

@@ -6,6 +6,7 @@
 #include "game/GameManager.h"
 #include "game/UI_StarsManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Application.h"
 
@@ -38,6 +39,7 @@ void LevelKeeper::Keep() {
     if (!gm || !board || over_ || gm->leaving || continued) return;
     if (gm->State != State::Playing && gm->State != State::Pause) return;
     SavedLevel::Write(SavedLevel::Capture(*gm, *board, Stars(*this)));
+    pl::Log::Info("Level kept: " + std::to_string(board->model.tilesLeft()) + " tiles, score " + std::to_string(gm->Score));
     last_ = Fingerprint();
     lastClock_ = gm->time;
 }
@@ -73,6 +75,7 @@ void LevelKeeper::KeepWin() {
     gm->SaveLevel();
     SavedLevel::Clear(gm->GameMode);
     winScore_ = gm->Score;
+    pl::Log::Info("Win kept: level " + std::to_string(gm->CurrentLevel) + ", score " + std::to_string(gm->Score));
 }
 
 void LevelKeeper::IGameOver() {

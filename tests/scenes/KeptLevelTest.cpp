@@ -122,7 +122,8 @@ TEST_F(KeptLevelTest, AStoppedLevelContinuesWithItsBoardCountersAndClock) {
 
     NewRun();
     EnterClassicEasy();
-    EXPECT_TRUE(pl::Log::Contains("Continuing Classic Easy level 5"));
+    EXPECT_TRUE(pl::Log::Contains("Continuing Classic Easy level 5: " + std::to_string(left) + " tiles, score " +
+                                  std::to_string(score)));
     EXPECT_EQ(PlayCaption(), "Continue");
     EXPECT_EQ(board().model.Snapshot(), cells) << "the board as it was, not a new deal";
     EXPECT_EQ(board().model.tilesLeft(), left);
