@@ -55,5 +55,13 @@ TEST_F(SimSolve, RefusesBadOptions) {
     EXPECT_EQ(sim::RunSolve({}, out, err), 2);
 }
 
+TEST_F(SimSolve, DealsPrintsTheWinnableShareOfEveryLevel) {
+    ASSERT_EQ(sim::RunDeals({"--runs", "2", "--mode", "ClassicEasy"}, out, err), 0) << err.str();
+    EXPECT_NE(out.str().find("| Level | Gravity | Raw deals proved solvable | Proved after the search |"), std::string::npos);
+    EXPECT_NE(out.str().find("| 1 | None | 100 % | 100 % | 0 % |"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("| 12 | Up |"), std::string::npos);
+    EXPECT_EQ(sim::RunDeals({"--runs", "zero"}, out, err), 2);
+}
+
 }  // namespace
 }  // namespace pairlink::testing

@@ -11,6 +11,7 @@ const std::vector<SimCommand>& Commands() {
         {"alive", "BOARD", RunAlive},
         {"play", "--mode NAME --level N [--seed S] [--pace SECONDS]", RunPlay},
         {"solve", "BOARD [--gravity None|Up|Down|Left|Right] [--locked R:C,...] [--explosion R:C,...] [--nodes N]", RunSolve},
+        {"deals", "[--runs K] [--mode NAME]", RunDeals},
         {"balance", "[--runs K] [--pace SECONDS] [--mode NAME]", RunBalance},
     };
     return list;

@@ -123,6 +123,28 @@ int RunSolve(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return 0;
 }
 
+int RunDeals(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    SimOptions opts;
+    int runs = 20;
+    if (!opts.Parse(args, {"--runs", "--mode"}, err) || !opts.Int("--runs", 1, 10000, runs, err)) {
+        err << "usage: pairlink-sim deals [--runs K] [--mode NAME]\n";
+        return kBadInput;
+    }
+    LevelLoad levels = LevelFile::LoadAll();
+    if (!levels.ok()) {
+        err << levels.ErrorText();
+        return kBadInput;
+    }
+    KuvoGame::GameMode only{};
+    if (opts.Has("--mode") && !ModeOption(opts.Get("--mode"), levels.levels, only, err)) return kBadInput;
+    for (const ModeLevels& m : levels.levels.modes)
+        if (!opts.Has("--mode") || m.mode == only) {
+            out << "### " << KuvoGame::ToString(m.mode) << "\n\n";
+            SolvableDealTable(m, runs, out);
+        }
+    return 0;
+}
+
 void SolvableDealTable(const ModeLevels& m, int runs, std::ostream& out) {
     const SolveBudget quarter{kDealSolveBudget.nodes / 4, kDealSolveBudget.milliseconds / 4};
     out << "Winnable deals (solver budget " << kDealSolveBudget.nodes << " positions or "
