@@ -130,18 +130,13 @@ int RunDeals(const std::vector<std::string>& args, std::ostream& out, std::ostre
         err << "usage: pairlink-sim deals [--runs K] [--mode NAME]\n";
         return kBadInput;
     }
-    LevelLoad levels = LevelFile::LoadAll();
-    if (!levels.ok()) {
-        err << levels.ErrorText();
-        return kBadInput;
+    LevelLoad levels;
+    std::vector<const ModeLevels*> modes;
+    if (!LevelsToRun(opts, levels, modes, err)) return kBadInput;
+    for (const ModeLevels* m : modes) {
+        out << "### " << KuvoGame::ToString(m->mode) << "\n\n";
+        SolvableDealTable(*m, runs, out);
     }
-    KuvoGame::GameMode only{};
-    if (opts.Has("--mode") && !ModeOption(opts.Get("--mode"), levels.levels, only, err)) return kBadInput;
-    for (const ModeLevels& m : levels.levels.modes)
-        if (!opts.Has("--mode") || m.mode == only) {
-            out << "### " << KuvoGame::ToString(m.mode) << "\n\n";
-            SolvableDealTable(m, runs, out);
-        }
     return 0;
 }
 
