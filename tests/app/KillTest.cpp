@@ -133,7 +133,9 @@ TEST(KilledGame, ContinuesTheLastWrittenLevelAndKeepsWins) {
     // PAIRLINK_KILL_GAME runs another copy of the game (a long trial on a fixed build).
     const char* binary = std::getenv("PAIRLINK_KILL_GAME");
     const std::vector<std::string> game = {binary && *binary ? binary : PAIRLINK_GAME_BINARY, "--no-audio", "--size", "480x270", "--fixed-dt", "0.0333"};
-    std::mt19937 rng(20261223);
+    // PAIRLINK_KILL_SEED gives another series of kill moments (trials side by side).
+    const char* seedText = std::getenv("PAIRLINK_KILL_SEED");
+    std::mt19937 rng(seedText ? static_cast<uint32_t>(std::atol(seedText)) : 20261223u);
     int duringPlay = 0, onWin = 0, beforePlay = 0, continued = 0;
     std::optional<std::string> before;
     for (int run = 0; run < runs; ++run) {
@@ -189,9 +191,13 @@ TEST(KilledGame, ContinuesTheLastWrittenLevelAndKeepsWins) {
         }
         before = after.entry;
         // Keep playing the first level: a won mode goes back to it (the test's own reset).
+        // A tap of the script can press next on the success panel and start level 2; its
+        // kept level goes with the reset, as the game would set it aside otherwise.
         if (after.reach != 1) {
             pl::SqlitePrefs db(prefs);
             db.SetInt(kMode + "Reach", 1);
+            db.DeleteKey(SavedLevel::Key(kMode));
+            before.reset();
         }
     }
     std::printf("kills: %d, during play %d, after a win %d, before play %d; %d restarts continued a kept level\n", runs,
