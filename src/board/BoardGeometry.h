@@ -24,7 +24,7 @@ public:
     Cell CellAt(pl::Vec2 world) const;  // the nearest cell, ring and beyond included
     bool OnBoard(Cell cell) const { return cell.row >= 0 && cell.row < rows_ && cell.col >= 0 && cell.col < cols_; }
 
-    // The tile of the board list standing in the cell, or nullptr.
+    // The tile of the board standing in the cell (or sliding to it), or nullptr.
     KuvoItem* TileAt(const HandleGameplay& board, Cell cell) const;
     // The pictures on the board, row after row: the tile's ID, or -1 for an empty cell.
     std::vector<int> Snapshot(const HandleGameplay& board) const;

@@ -3,18 +3,17 @@
 #include <algorithm>
 #include <string>
 
+#include "board/BoardEvents.h"
 #include "board/BoardGeometry.h"
 #include "board/KuvoItem.h"
 #include "board/MatrixDefault.h"
 #include "board/model/Deal.h"
-#include "game/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/ui/GridLayoutGroup.h"
-#include "screens/MenuManager.h"
 
 namespace pairlink {
 
@@ -77,8 +76,8 @@ void HandleGameplay::Start() {
 }
 
 void HandleGameplay::Update() {
-    GameManager* gm = GameManager::Instance.get();
-    if (gm && gm->State == GameManager::GameState::Playing) {
+    IBoardEvents* events = IBoardEvents::Current();
+    if (events && events->BoardInPlay()) {
         ArcadeMode();
         if (isAllowSearch) {
             timeSearchCounting += pl::Time::deltaTime();
@@ -103,7 +102,7 @@ void HandleGameplay::Update() {
             // An odd board has a middle tile that neither end reaches.
             if (count % 2 == 1)
                 if (KuvoItem* k = kuvoItems[static_cast<size_t>(count / 2)].get()) k->ShowUp();
-            if (MenuManager* menu = MenuManager::Instance.get()) menu->FinishInit();
+            if (IBoardEvents* e = IBoardEvents::Current()) e->BoardShownUp();
         }
     }
 }
@@ -185,7 +184,7 @@ void HandleGameplay::SpawnEmptyObject() {
 }
 
 void HandleGameplay::IPlay() {
-    if (GameManager* gm = GameManager::Instance.get()) gm->Timer = timer;
+    if (IBoardEvents* e = IBoardEvents::Current()) e->SetLevelTimer(timer);
     // The board's corner cells, from its own layout, whichever tiles are left.
     minPoint = CellWorld({0, 0});
     maxPoint = CellWorld({model.rows() - 1, model.columns() - 1});

@@ -5,8 +5,8 @@
 
 #include "board/SavedTile.h"
 #include "board/model/BoardState.h"
-#include "game/GameMode.h"
-#include "game/IListener.h"
+#include "board/GameMode.h"
+#include "board/IListener.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"

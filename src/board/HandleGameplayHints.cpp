@@ -1,10 +1,9 @@
 // Hints, the dead-board check and the reshuffle: the board's model answers, the tiles show it.
 #include "board/HandleGameplay.h"
+#include "board/BoardEvents.h"
 #include "board/KuvoItem.h"
 #include "board/model/Deal.h"
 #include "board/model/LinkSearch.h"
-#include "game/GameManager.h"
-#include "game/Sfx.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -51,7 +50,7 @@ void HandleGameplay::ShowModelContent() {
 }
 
 void HandleGameplay::Swap() {
-    PlaySfx(&SoundManager::swap);
+    if (IBoardEvents* e = IBoardEvents::Current()) e->PlaySound(BoardSound::Swap);
     // With no two tiles of one picture no deal can ever give a pair: don't try.
     swapAttempts = SharesAnyPicture() ? ReshuffleWinnable() : 0;
     // Every mix replays the tiles' swap look, as the mixes all happen in this one call.
@@ -83,7 +82,7 @@ pl::Task HandleGameplay::CheckAvailableItemCo() {
         ClearLoneTiles();
         co_return;
     }
-    if (GameManager* gm = GameManager::Instance.get()) gm->CantLink();
+    if (IBoardEvents* e = IBoardEvents::Current()) e->BoardDead();
 }
 
 void HandleGameplay::CheckAvailableItems() { StartCoroutine(CheckAvailableItemCo()); }

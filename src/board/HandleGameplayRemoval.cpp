@@ -4,17 +4,17 @@
 #include "board/HandleGameplay.h"
 #include "board/KuvoItem.h"
 #include "board/model/Removal.h"
-#include "game/GameManager.h"
+#include "board/BoardEvents.h"
 
 namespace pairlink {
 
 void HandleGameplay::RemoveKuvo(KuvoItem* item) {
     std::erase_if(kuvoItems, [&](const pl::Ref<KuvoItem>& r) { return r.get() == item; });
     if (item && item->tileIndex >= 0 && TileOf(item->tileIndex) == item) model.Remove(item->tileIndex);
-    GameManager* gm = GameManager::Instance.get();
-    if (kuvoItems.empty() && gm) gm->Success();
+    IBoardEvents* events = IBoardEvents::Current();
+    if (kuvoItems.empty() && events) events->BoardCleared();
     // The level's clock restarts with every tile that leaves.
-    if (Mode == KuvoGame::GameMode::TimeChallenge && gm) gm->time = 0;
+    if (Mode == KuvoGame::GameMode::TimeChallenge && events) events->RestartLevelClock();
     timeSearchCounting = 0;
     isAllowSearch = isAutoSearch;
 }

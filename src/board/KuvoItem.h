@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "board/model/LinkSearch.h"
-#include "game/IListener.h"
+#include "board/IListener.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"

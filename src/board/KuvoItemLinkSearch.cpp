@@ -3,7 +3,7 @@
 // walks the board's cells; the tile turns its answer into the path drawn and the removal.
 #include "board/HandleGameplay.h"
 #include "board/KuvoItem.h"
-#include "game/GameManager.h"
+#include "board/BoardEvents.h"
 
 namespace pairlink {
 namespace {
@@ -69,7 +69,7 @@ void KuvoItem::CheckCollide() {
     for (pl::Vec2 d : MoveDirections(toStart)) {
         if (CheckLine1(d, false, false)) {
             // After the removal: the tiles just scored used the combo before this link.
-            if (GameManager* gm = GameManager::Instance.get()) gm->Combo += 1;
+            if (IBoardEvents* e = IBoardEvents::Current()) e->LinkMade();
             return;
         }
     }

@@ -21,6 +21,7 @@ MenuManager* Menu() { return MenuManager::Instance.get(); }
 }  // namespace
 
 void GameManager::Awake() {
+    IBoardEvents::Install(this, this);
     Instance = this;
     pl::Time::SetTargetFrameRate(targetFramRate);
 }

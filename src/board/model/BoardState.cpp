@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <functional>
 #include <unordered_set>
 
 namespace pairlink {
@@ -86,6 +85,11 @@ std::string BoardState::Key() const {
     return key;
 }
 
-size_t BoardState::Hash() const { return std::hash<std::string>{}(Key()); }
+size_t BoardState::Hash() const {
+    // FNV-1a, so that a position hashes alike with any C++ library.
+    uint64_t h = 14695981039346656037ull;
+    for (unsigned char byte : Key()) h = (h ^ byte) * 1099511628211ull;
+    return static_cast<size_t>(h);
+}
 
 }  // namespace pairlink
