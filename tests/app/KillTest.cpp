@@ -71,6 +71,7 @@ std::string RunAndKill(const std::vector<std::string>& argv, const fs::path& pre
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("PAIRLINK_PREFS", prefs.c_str(), 1);
+        setenv("XDG_STATE_HOME", prefs.parent_path().c_str(), 1);  // the game's own log file
         const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(fd, 1);
         dup2(fd, 2);
@@ -132,7 +133,8 @@ TEST(KilledGame, ContinuesTheLastWrittenLevelAndKeepsWins) {
     std::ofstream(check) << "at 0.3 tap ClassicButton\nat 0.6 tap ClassicEasyButton\nat 2.5 quit\n";
     // PAIRLINK_KILL_GAME runs another copy of the game (a long trial on a fixed build).
     const char* binary = std::getenv("PAIRLINK_KILL_GAME");
-    const std::vector<std::string> game = {binary && *binary ? binary : PAIRLINK_GAME_BINARY, "--no-audio", "--size", "480x270", "--fixed-dt", "0.0333"};
+    const std::vector<std::string> game = {binary && *binary ? binary : PAIRLINK_GAME_BINARY, "--no-audio", "--verbose",
+                                           "--size", "480x270", "--fixed-dt", "0.0333"};
     // PAIRLINK_KILL_SEED gives another series of kill moments (trials side by side).
     const char* seedText = std::getenv("PAIRLINK_KILL_SEED");
     std::mt19937 rng(seedText ? static_cast<uint32_t>(std::atol(seedText)) : 20261223u);
@@ -176,7 +178,7 @@ TEST(KilledGame, ContinuesTheLastWrittenLevelAndKeepsWins) {
         const test::ChildResult restarted = [&] {
             std::vector<std::string> a = game;
             a.insert(a.end(), {"--script", check.string()});
-            return test::RunChild(a, {{"PAIRLINK_PREFS", prefs.string()}});
+            return test::RunChild(a, {{"PAIRLINK_PREFS", prefs.string()}, {"XDG_STATE_HOME", dir.string()}});
         }();
         EXPECT_EQ(restarted.output.find("set aside"), std::string::npos) << restarted.output;
         if (kept && !kept->won) {
