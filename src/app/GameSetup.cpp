@@ -31,16 +31,12 @@ namespace pairlink {
 
 void InstallPrefs() {
 #if PAIRLINK_HAVE_SQLITE_PREFS
-    try {
-        auto store = std::make_unique<pl::SqlitePrefs>();
-        pl::Log::Info("Preferences: " + store->Path().string());
-        pl::PlayerPrefs::Install(std::move(store));
-        return;
-    } catch (const std::exception& e) {
-        pl::Log::Error(std::string("Preferences cannot be stored on disk, progress lasts until the game closes: ") + e.what());
-    }
-#endif
+    // A store that cannot be written (read-only, in use, newer, another program's file)
+    // gives its readable progress in memory, and says so once.
+    pl::PlayerPrefs::Install(pl::SqlitePrefs::OpenForGame());
+#else
     pl::PlayerPrefs::Install(nullptr);
+#endif
 }
 
 void InstallClipProvider() {

@@ -88,12 +88,13 @@ std::optional<Args> Parse(int argc, char** argv, int& exitCode) {
         const bool hasValue = i + 1 < argc;
         if (a == "--script" && hasValue) args.script = argv[++i];
         else if (a == "--fixed-dt" && hasValue) {
-            std::string_view v = argv[++i];
-            auto r = std::from_chars(v.data(), v.data() + v.size(), args.fixedDelta);
-            if (r.ec != std::errc() || args.fixedDelta <= 0 || args.fixedDelta > 1) {
-                exitCode = Usage("--fixed-dt takes a frame time in seconds, above 0 and at most 1");
+            double seconds = 0;
+            if (!pl::Script::ReadNumber(argv[++i], seconds) || seconds < pl::Script::kMinFrameTime ||
+                seconds > pl::Script::kMaxFrameTime) {
+                exitCode = Usage("--fixed-dt takes a frame time in seconds, from 0.001 to 1");
                 return std::nullopt;
             }
+            args.fixedDelta = static_cast<float>(seconds);
         } else if (a == "--size" && hasValue) {
             if (!ParseSize(argv[++i], args.width, args.height)) {
                 exitCode = Usage("--size takes WIDTHxHEIGHT, at least 320x180");

@@ -1,6 +1,7 @@
 #include "game/GameManager.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "audio/SoundManager.h"
 #include "board/HandleGameplay.h"
@@ -150,6 +151,8 @@ void GameManager::SaveReplay() {
 }
 
 void GameManager::SaveLevel() {
+    // The level, the scores, the stars and the counts land together or not at all.
+    pl::PlayerPrefs::Group together;
     if (State == GameState::GameSuccess) {
         const UI_StarsManager* bar = gameObject()->scene()->FindObjectOfType<UI_StarsManager>();
         RecordLevelStars(std::max(1, bar ? bar->numberStar : 0));
@@ -205,7 +208,8 @@ void GameManager::AddHints() {
 
 void GameManager::ShowFloatingText(std::optional<std::string> text, pl::Vec2 positon, pl::Color color) {
     const int points = 5 * Combo + 5;
-    Score += points;
+    // A score at the top of its range stays there.
+    Score = Score > INT_MAX - points ? INT_MAX : Score + points;
     if (!FloatingText) return;
     GUI_UI* hud = menuManager.get();
     pl::GameObject* copy = FloatingText.Instantiate(hud ? hud->gameObject() : nullptr);

@@ -63,6 +63,14 @@ TEST(GameBinaryWindow, AStepThatCannotActFailsTheRun) {
     EXPECT_NE(r.output.find("Script line 1: no active object named NoSuchButton"), std::string::npos) << r.output;
 }
 
+// A screenshot the disk does not take fails the run instead of passing for written.
+TEST(GameBinaryWindow, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    ChildResult r = RunScript("binary_full_disk", "at 0.2 screenshot /dev/full\nat 0.3 quit\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.output.find("Screenshot /dev/full cannot be written: No space left on device"), std::string::npos)
+        << r.output;
+}
+
 TEST(GameBinaryWindow, OnlyTheFirstErrorReachesTheTerminalWithTheLogsPath) {
     ChildResult r = RunScript("binary_two_failures", "at 0.2 tap NoSuchButton\nat 0.25 tap NorThisOne\nat 0.3 quit\n");
     EXPECT_EQ(r.exitCode, 1);

@@ -121,19 +121,23 @@ int DesktopRunner::Run() {
 int DesktopRunner::RunScript(const Script& script, float fixedDelta) {
     ScriptPlayer player(script);
     double now = 0;
+    int failedShots = 0;  // a screenshot that could not be written fails the run
     while (!player.quit() && !player.finished() && !window_->ShouldClose() && !engine_->quitRequested() && !stopRequested) {
         Frame(
             fixedDelta, [&] { player.BeforeFrame(now); },
             [&] {
                 for (const std::string& path : player.AfterFrame(now)) {
-                    if (!SaveScreenshot(path)) continue;
+                    if (!SaveScreenshot(path)) {
+                        ++failedShots;
+                        continue;
+                    }
                     if (onScreenshot) onScreenshot(path);
                 }
             });
         now += fixedDelta;
     }
     Application::NotifySuspend();
-    return player.failures() == 0 ? 0 : 1;
+    return player.failures() == 0 && failedShots == 0 ? 0 : 1;
 }
 
 bool DesktopRunner::SaveScreenshot(const std::string& path) {

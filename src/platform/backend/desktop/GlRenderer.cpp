@@ -2,8 +2,10 @@
 
 #include <GLES2/gl2.h>
 
+#include <cerrno>
 #include <cstddef>
-#include <filesystem>
+#include <cstdio>
+#include <cstring>
 
 #include <stb_image_write.h>
 
@@ -234,11 +236,21 @@ std::vector<unsigned char> GlRenderer::ReadPixels(int width, int height) {
 
 bool GlRenderer::SaveScreenshot(const std::string& path, int width, int height) {
     std::vector<unsigned char> rgb = ReadPixels(width, height);
-    std::error_code ec;
-    auto parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    if (!stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3)) {
-        Log::Error("Screenshot " + path + " cannot be written");
+    // The writer's own file handling ignores failed writes (a full disk): write through our
+    // handle and check every step, closing included.
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    bool written = file != nullptr;
+    if (file) {
+        auto put = [](void* f, void* data, int size) {
+            std::fwrite(data, 1, static_cast<size_t>(size), static_cast<std::FILE*>(f));
+        };
+        written = stbi_write_png_to_func(put, file, width, height, 3, rgb.data(), width * 3) != 0;
+        written = std::fflush(file) == 0 && !std::ferror(file) && written;
+        written = std::fclose(file) == 0 && written;
+    }
+    if (!written) {
+        Log::Error("Screenshot " + path + " cannot be written" + (errno ? std::string(": ") + std::strerror(errno) : ""));
         return false;
     }
     Log::Info("Screenshot " + path);

@@ -1,8 +1,12 @@
 #include "platform/backend/desktop/Script.h"
 
+#include "platform/core/TextFile.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -16,11 +20,6 @@ std::vector<std::string> Words(std::string_view line) {
     return out;
 }
 
-bool Number(const std::string& s, double& out) {
-    const char* end = s.data() + s.size();
-    auto r = std::from_chars(s.data(), end, out);
-    return r.ec == std::errc() && r.ptr == end;
-}
 
 bool Integer(const std::string& s, int& out) {
     const char* end = s.data() + s.size();
@@ -29,6 +28,15 @@ bool Integer(const std::string& s, int& out) {
 }
 
 }  // namespace
+
+bool Script::ReadNumber(std::string_view text, double& out) {
+    const char* end = text.data() + text.size();
+    double v = 0;
+    auto r = std::from_chars(text.data(), end, v);
+    if (r.ec != std::errc() || r.ptr != end || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
 
 Key Script::KeyNamed(std::string_view name) {
     static const std::pair<std::string_view, Key> names[] = {
@@ -57,8 +65,9 @@ std::optional<Script> Script::Parse(std::string_view text, std::string* error) {
         if (w.empty() || w[0].starts_with("#")) continue;
         ScriptAction a;
         a.line = lineNo;
-        if (w.size() < 3 || w[0] != "at" || !Number(w[1], a.at) || a.at < 0)
+        if (w.size() < 3 || w[0] != "at" || !ReadNumber(w[1], a.at) || a.at < 0)
             return fail("expected \"at SECONDS ACTION ...\"");
+        if (a.at > kMaxSeconds) return fail("a step at " + w[1] + " s is later than a day of script time");
         const std::string& verb = w[2];
         const size_t args = w.size() - 3;
         if (verb == "tap" && args == 1) {
@@ -70,7 +79,8 @@ std::optional<Script> Script::Parse(std::string_view text, std::string* error) {
         } else if (verb == "tapworld" && args == 2) {
             a.kind = ScriptAction::Kind::TapWorld;
             double x = 0, y = 0;
-            if (!Number(w[3], x) || !Number(w[4], y)) return fail("tapworld takes two world coordinates");
+            if (!ReadNumber(w[3], x) || !ReadNumber(w[4], y) || std::abs(x) > 1e6 || std::abs(y) > 1e6)
+                return fail("tapworld takes two world coordinates");
             a.world = {static_cast<float>(x), static_cast<float>(y)};
         } else if (verb == "key" && args == 1) {
             a.kind = ScriptAction::Kind::Key;
@@ -92,15 +102,29 @@ std::optional<Script> Script::Parse(std::string_view text, std::string* error) {
 }
 
 std::optional<Script> Script::Load(const std::string& path, std::string* error) {
-    std::ifstream in(path);
-    if (!in) {
-        if (error) *error = "cannot read " + path;
+    auto refuse = [&](const std::string& why) -> std::optional<Script> {
+        if (error) *error = why;
         return std::nullopt;
+    };
+    namespace fs = std::filesystem;
+    std::string why;
+    const auto text = ReadTextFile(path, kMaxFileBytes, "script", why);
+    if (!text) return refuse(why == "cannot be read" ? "cannot read " + path : path + " " + why);
+    auto s = Parse(*text, error);
+    if (!s) {
+        if (error) *error = path + ", " + *error;
+        return s;
     }
-    std::stringstream buf;
-    buf << in.rdbuf();
-    auto s = Parse(buf.str(), error);
-    if (!s && error) *error = path + ", " + *error;
+    // A screenshot is refused at the start, not after a long run: the game writes into
+    // folders that exist and makes none.
+    for (const ScriptAction& a : s->actions) {
+        if (a.kind != ScriptAction::Kind::Screenshot) continue;
+        const fs::path folder = fs::path(a.name).parent_path();
+        std::error_code ec;
+        if (!folder.empty() && !fs::is_directory(folder, ec))
+            return refuse(path + ", line " + std::to_string(a.line) + ": the screenshot's folder " + folder.string() +
+                          " does not exist");
+    }
     return s;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,9 +30,21 @@ struct Script {
     // Blank lines and lines starting with # are skipped. Nullopt with "line N: ..." in error
     // for anything else that is not an action.
     static std::optional<Script> Parse(std::string_view text, std::string* error = nullptr);
+    // Also refuses a path that is not a plain file of sane size, and screenshots whose
+    // folder does not exist.
     static std::optional<Script> Load(const std::string& path, std::string* error = nullptr);
     // "Space", "Left", "H"... as written in scripts; Key::None when unknown.
     static Key KeyNamed(std::string_view name);
+
+    // A finite decimal number and nothing after it: "0.5", "-2", "1e3"; not "nan", "inf"
+    // or "0.5abc". Script times and the command line's frame time read numbers this way.
+    static bool ReadNumber(std::string_view text, double& out);
+    // The latest step a script may set: a day of script time.
+    static constexpr double kMaxSeconds = 24 * 3600;
+    // The frame times a scripted run may step: from a millisecond to one second.
+    static constexpr double kMinFrameTime = 0.001, kMaxFrameTime = 1;
+    // The largest script file read.
+    static constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
 };
 
 }  // namespace pl
