@@ -70,7 +70,7 @@ void HandleGameplay::Awake() {
 
 void HandleGameplay::Start() {
     StartCoroutine(disable());
-    if (Resume()) return;
+    if (resumed || Resume()) return;
     RandomItem();
     RandomPosition();
 }

@@ -81,6 +81,8 @@ void GameMode_Classic::ContinueKept(const SavedLevelState& kept) {
     gm->HintLeft = kept.hints;
     gm->SwapLeft = kept.swaps;
     board->resumeTiles = kept.tiles;
+    // Laid out at once, so the board never lists the tiles that had left.
+    board->Resume();
     if (LevelKeeper* keeper = gm->GetComponent<LevelKeeper>()) keeper->continued = kept;
     const long left = std::count_if(kept.tiles.begin(), kept.tiles.end(), [](const SavedTile& t) { return t.onBoard; });
     pl::Log::Info("Continuing " + GameModeName + " level " + std::to_string(kept.level) + ": " + std::to_string(left) +
