@@ -7,6 +7,7 @@
 #include "board/HandleGameplay.h"
 #include "game/FloatingText.h"
 #include "game/GlobalValue.h"
+#include "game/SavedLevel.h"
 #include "game/Sfx.h"
 #include "game/UI_StarsManager.h"
 #include "platform/core/Engine.h"
@@ -171,6 +172,9 @@ void GameManager::SaveLevel() {
 void GameManager::Home() {
     if (State == GameState::GameSuccess) SaveLevel();
     StoreHintsAndSwaps();
+    // Leaving the level: it is not continued at the next start.
+    leaving = true;
+    SavedLevel::Clear(GameMode);
     pl::Engine::Current().LoadSceneAsync("Home");
 }
 
@@ -187,6 +191,8 @@ void GameManager::Next() {
 
 void GameManager::Restart() {
     StoreHintsAndSwaps();
+    leaving = true;
+    SavedLevel::Clear(GameMode);
     pl::Engine::Current().LoadSceneAsync(gameObject()->scene()->buildIndex());
 }
 

@@ -61,7 +61,8 @@ pl::GameObject* StartPanel(pl::GameObject* canvas, MenuManager* menu) {
     start->level = kit::Label(m.card, "LevelText", "", 60, {kCard.x - 80, 80}, {0, 140}, kit::kAccent);
     start->level->bold = true;
     start->message = Message(m.card, "MessageText", "", 10);
-    kit::TextButton(m.card, "PlayButton", "Play", {460, 160}, {0, -220}, Call(menu, &MenuManager::PlayGame));
+    pl::Button* play = kit::TextButton(m.card, "PlayButton", "Play", {460, 160}, {0, -220}, Call(menu, &MenuManager::PlayGame));
+    if (pl::GameObject* caption = play->gameObject()->Find("Label")) start->play = caption->GetComponent<pl::Text>();
     // Every level of the mode, to play an earlier one again for more stars.
     kit::IconButton(m.card, "LevelsButton", "ui/icon_levels", {120, 120}, {-kCard.x / 2 + 90, kCard.y / 2 - 90},
                     Call(menu, &MenuManager::Levels));

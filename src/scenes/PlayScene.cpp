@@ -6,6 +6,7 @@
 #include "board/HandleGameplay.h"
 #include "game/FloatingText.h"
 #include "game/GameManager.h"
+#include "game/LevelKeeper.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
@@ -103,6 +104,7 @@ PlayScene BuildPlayScene(pl::Scene& scene, const PlaySceneOptions& options) {
     out.canvas->SetLocalScale({0.01f, 0.01f, 1});
 
     out.game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
+    out.game->gameObject()->AddComponent<LevelKeeper>();
     out.game->FloatingText = MakeFloatingTextTemplate();
     AddSoundManager(scene);
     if (options.bareMenuManager) scene.CreateObject("MenuManager")->AddComponent<MenuManager>();

@@ -82,6 +82,19 @@ bool SimOptions::Pace(float& out, std::ostream& err) const {
     return true;
 }
 
+bool LevelsToRun(const SimOptions& opts, LevelLoad& levels, std::vector<const ModeLevels*>& modes, std::ostream& err) {
+    levels = LevelFile::LoadAll();
+    if (!levels.ok()) {
+        err << levels.ErrorText();
+        return false;
+    }
+    KuvoGame::GameMode only{};
+    if (opts.Has("--mode") && !ModeOption(opts.Get("--mode"), levels.levels, only, err)) return false;
+    for (const ModeLevels& m : levels.levels.modes)
+        if (!opts.Has("--mode") || m.mode == only) modes.push_back(&m);
+    return true;
+}
+
 const ModeLevels* ModeOption(const std::string& name, const LevelSet& levels, KuvoGame::GameMode& mode,
                              std::ostream& err) {
     const LevelFile::Container* c = LevelFile::ContainerOf(name);

@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/services/Application.h"
 
 namespace pl {
 namespace {
@@ -77,13 +78,17 @@ int DesktopRunner::Run() {
     long frames = 0;
     framesDrawn_ = 0;
     step_.SetDrawOnlyChanges(true);
+    bool hidden = false;
     while (!window_->ShouldClose() && !engine().quitRequested() && !stopRequested) {
         // Minimised: no game time passes and nothing is drawn.
         if (window_->Iconified()) {
+            if (!hidden) Application::NotifySuspend();
+            hidden = true;
             window_->WaitEvents(0.25);
             last = next = Clock::now();
             continue;
         }
+        hidden = false;
         const int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
         const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
         const auto now = Clock::now();
@@ -96,6 +101,7 @@ int DesktopRunner::Run() {
         if (next < after - period) next = after;  // fell behind: don't race to catch up
         std::this_thread::sleep_until(next);
     }
+    Application::NotifySuspend();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     char line[128];
     std::snprintf(line, sizeof line, "%ld frames in %.1f s (%.1f per second), %ld of them drawn", frames, seconds,
@@ -123,6 +129,7 @@ int DesktopRunner::RunScript(const Script& script, float fixedDelta) {
             });
         now += fixedDelta;
     }
+    Application::NotifySuspend();
     return player.failures() == 0 && failedShots == 0 ? 0 : 1;
 }
 
