@@ -1,10 +1,13 @@
 // pairlink: the game in a window.
-//   pairlink [--size WxH] [--no-audio] [--seed N] [--script FILE [--fixed-dt SECONDS]]
+//   pairlink [--size WxH] [--safe-area L,T,R,B] [--no-audio] [--seed N] [--script FILE [--fixed-dt SECONDS]]
 // With --script the game plays the script's timed taps, keys and screenshots frame by
-// frame at a fixed frame time and exits with 0 when every step acted.
+// frame at a fixed frame time and exits with 0 when every step acted. --safe-area (or the
+// variable PAIRLINK_SAFE_AREA) gives the insets in pixels from the left, top, right and
+// bottom edges that a phone's notch and corners would take, so controls keep clear of them.
 #include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -17,6 +20,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Screen.h"
 #include "scenes/LevelFile.h"
 
 namespace {
@@ -27,11 +31,12 @@ struct Args {
     int width = 0, height = 0;
     bool audio = true;
     std::optional<uint64_t> seed;
+    std::optional<pl::Screen::Insets> safeArea;
 };
 
 int Usage(const char* why) {
     if (why) std::fprintf(stderr, "pairlink: %s\n", why);
-    std::fprintf(stderr, "usage: pairlink [--size WxH] [--no-audio] [--seed N] [--script FILE [--fixed-dt SECONDS]]\n");
+    std::fprintf(stderr, "usage: pairlink [--size WxH] [--safe-area L,T,R,B] [--no-audio] [--seed N] [--script FILE [--fixed-dt SECONDS]]\n");
     return 2;
 }
 
@@ -41,6 +46,21 @@ bool ParseSize(std::string_view s, int& w, int& h) {
     auto a = std::from_chars(s.data(), s.data() + x, w);
     auto b = std::from_chars(s.data() + x + 1, s.data() + s.size(), h);
     return a.ec == std::errc() && b.ec == std::errc() && b.ptr == s.data() + s.size() && w >= 320 && h >= 180;
+}
+
+// "L,T,R,B": four whole numbers of pixels, none negative.
+std::optional<pl::Screen::Insets> ParseInsets(std::string_view s) {
+    float v[4] = {};
+    for (int k = 0; k < 4; ++k) {
+        const size_t comma = k < 3 ? s.find(',') : s.size();
+        if (comma == std::string_view::npos) return std::nullopt;
+        int n = 0;
+        auto r = std::from_chars(s.data(), s.data() + comma, n);
+        if (r.ec != std::errc() || r.ptr != s.data() + comma || n < 0) return std::nullopt;
+        v[k] = static_cast<float>(n);
+        s.remove_prefix(k < 3 ? comma + 1 : comma);
+    }
+    return pl::Screen::Insets{v[0], v[1], v[2], v[3]};
 }
 
 std::optional<Args> Parse(int argc, char** argv, int& exitCode) {
@@ -61,6 +81,12 @@ std::optional<Args> Parse(int argc, char** argv, int& exitCode) {
                 exitCode = Usage("--size takes WIDTHxHEIGHT, at least 320x180");
                 return std::nullopt;
             }
+        } else if (a == "--safe-area" && hasValue) {
+            args.safeArea = ParseInsets(argv[++i]);
+            if (!args.safeArea) {
+                exitCode = Usage("--safe-area takes LEFT,TOP,RIGHT,BOTTOM in pixels");
+                return std::nullopt;
+            }
         } else if (a == "--seed" && hasValue) {
             std::string_view v = argv[++i];
             uint64_t seed = 0;
@@ -76,6 +102,13 @@ std::optional<Args> Parse(int argc, char** argv, int& exitCode) {
             return std::nullopt;
         } else {
             exitCode = Usage(("unknown argument " + std::string(a)).c_str());
+            return std::nullopt;
+        }
+    }
+    if (const char* env = std::getenv("PAIRLINK_SAFE_AREA"); env && !args.safeArea) {
+        args.safeArea = ParseInsets(env);
+        if (!args.safeArea) {
+            exitCode = Usage("PAIRLINK_SAFE_AREA takes LEFT,TOP,RIGHT,BOTTOM in pixels");
             return std::nullopt;
         }
     }
@@ -118,6 +151,7 @@ int main(int argc, char** argv) {
     pairlink::InstallClipProvider();
     if (args->audio) pairlink::PrewarmClips();
     pairlink::InstallCellLocator();
+    if (args->safeArea) pl::Screen::SetSafeArea(*args->safeArea);
     if (args->seed) pl::Random::Seed(*args->seed);
     else pl::Random::SeedFromEntropy();
 

@@ -13,7 +13,9 @@ namespace pairlink::kit {
 
 pl::GameObject* MakeCanvas(pl::Scene& scene, const std::string& name, int sortingOrder) {
     auto* obj = scene.CreateObject(name);
-    obj->AddComponent<pl::Canvas>()->sortingOrder = sortingOrder;
+    auto* canvas = obj->AddComponent<pl::Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    canvas->screenSpace = true;
     float s = 1 / pl::Canvas::kUnitsPerWorldUnit;
     obj->SetLocalScale({s, s, 1});
     return obj;

@@ -23,6 +23,20 @@ constexpr float kPressedShade = 0.82f;
 
 struct Walker {
     std::vector<std::pair<int, DrawItem>> out;
+    WorldView view;
+
+    // A world object seen through the camera's world view: it stands where the view shows its
+    // centre, scaled with the view, and stays upright.
+    void ShowInView(DrawItem& d) const {
+        d.transform.t = view.Show(d.transform.t);
+        d.transform.a = d.transform.a * view.zoom;
+        d.transform.b = d.transform.b * view.zoom;
+        d.size = d.size * view.zoom;
+        d.fontSize *= view.zoom;
+        for (Vec2& p : d.points) p = view.Show(p);
+        d.startWidth *= view.zoom;
+        d.endWidth *= view.zoom;
+    }
 
     static Color Fade(Color c, float alpha) { c.a *= alpha; return c; }
 
@@ -35,8 +49,9 @@ struct Walker {
         if (item.color.a > 0.001f) out.emplace_back(order, std::move(item));
     }
 
-    void Visit(GameObject* o, const Affine2& parent, float parentAlpha, int canvasOrder) {
+    void Visit(GameObject* o, const Affine2& parent, float parentAlpha, int canvasOrder, bool inWorld) {
         if (!o->activeSelf()) return;
+        const size_t first = out.size();
         const auto& v = o->visual;
         Vec3 s = o->localScale();
         const Button* button = o->GetComponent<Button>();
@@ -48,6 +63,7 @@ struct Walker {
         for (auto* g : o->GetComponents<CanvasGroup>())
             if (g->enabled()) alpha *= g->alpha;
         if (auto* c = o->GetComponent<Canvas>(); c && c->enabled()) canvasOrder = c->sortingOrder;
+        if (auto* c = o->GetComponent<Canvas>(); c && c->screenSpace) inWorld = false;
 
         for (auto& comp : o->components()) {
             if (!comp->enabled()) continue;
@@ -108,7 +124,9 @@ struct Walker {
                 }
             }
         }
-        for (auto* child : o->children()) Visit(child, m, alpha, canvasOrder);
+        if (inWorld && !view.identity())
+            for (size_t i = first; i < out.size(); ++i) ShowInView(out[i].second);
+        for (auto* child : o->children()) Visit(child, m, alpha, canvasOrder, inWorld);
     }
 };
 
@@ -116,7 +134,8 @@ struct Walker {
 
 void DrawList::Build(Scene& scene) {
     Walker w;
-    for (auto* root : scene.roots()) w.Visit(root, Affine2{}, 1, 0);
+    w.view = Camera::CurrentWorldView();
+    for (auto* root : scene.roots()) w.Visit(root, Affine2{}, 1, 0, true);
     std::stable_sort(w.out.begin(), w.out.end(), [](auto& a, auto& b) { return a.first < b.first; });
     items_.clear();
     items_.reserve(w.out.size());

@@ -115,7 +115,11 @@ int DesktopRunner::RunScript(const Script& script, float fixedDelta) {
     double now = 0;
     while (!player.quit() && !player.finished() && !window_->ShouldClose() && !engine_->quitRequested() && !stopRequested) {
         Frame(
-            fixedDelta, [&] { player.BeforeFrame(now); },
+            fixedDelta,
+            [&] {
+                player.BeforeFrame(now);
+                if (auto size = player.TakeResize()) Resize(size->first, size->second);
+            },
             [&] {
                 for (const std::string& path : player.AfterFrame(now)) {
                     if (!SaveScreenshot(path)) continue;
@@ -125,6 +129,14 @@ int DesktopRunner::RunScript(const Script& script, float fixedDelta) {
         now += fixedDelta;
     }
     return player.failures() == 0 ? 0 : 1;
+}
+
+void DesktopRunner::Resize(int width, int height) {
+    window_->SetSize(width, height);
+    // The window system may answer later; the canvas follows what the next frames report.
+    int w = 0, h = 0;
+    window_->FramebufferSize(w, h);
+    Screen::SetSize(w, h);
 }
 
 bool DesktopRunner::SaveScreenshot(const std::string& path) {

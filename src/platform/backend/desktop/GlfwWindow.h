@@ -32,6 +32,8 @@ public:
     void SwapBuffers();
     void SetSwapInterval(int interval);
     void FramebufferSize(int& width, int& height) const;
+    // Asks for a new window size (a scripted turn of the phone); the framebuffer follows.
+    void SetSize(int width, int height);
 
 private:
     static void OnMouseButton(GLFWwindow* w, int button, int action, int mods);

@@ -85,7 +85,7 @@ bool HeadlessRunner::TapObject(std::string_view name) {
     auto* w = o->GetComponent<Widget>();
     if (!w) w = o->GetComponentInChildren<Widget>();
     if (!w) return false;
-    TapWorld(w->WorldCenter());
+    TapWorld(w->SeenCenter());
     return true;
 }
 
