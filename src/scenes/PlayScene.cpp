@@ -16,6 +16,7 @@
 #include "scenes/SoundSetup.h"
 #include "scenes/TileTemplate.h"
 #include "screens/AutoDestroy.h"
+#include "screens/BoardView.h"
 #include "screens/MenuManager.h"
 
 namespace pairlink {
@@ -96,7 +97,10 @@ HandleGameplay* AddLevelBoard(pl::GameObject* parent, const LevelBoard& level, c
 
 PlayScene BuildPlayScene(pl::Scene& scene, const PlaySceneOptions& options) {
     PlayScene out;
-    scene.CreateObject("Main Camera")->AddComponent<pl::Camera>();
+    auto* camera = scene.CreateObject("Main Camera");
+    camera->AddComponent<pl::Camera>();
+    // Held upright, the board is shown turned and as large as the HUD leaves room for.
+    camera->AddComponent<BoardView>();
 
     out.canvas = scene.CreateObject("Canvas");
     out.canvas->AddComponent<pl::Canvas>();
