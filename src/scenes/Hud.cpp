@@ -18,7 +18,7 @@ namespace pairlink {
 namespace {
 
 // The board fills the middle 1560 x 780; the HUD keeps to the strips above and below it.
-constexpr float kTop = 468, kBottom = -462;
+constexpr float kTop = 468, kBottom = -465;
 
 // A bar that empties from the right: the fill's object sits at the bar's left end, so its
 // horizontal scale is the share shown.
@@ -44,7 +44,7 @@ pl::Text* Badge(pl::Button* button, const char* name) {
 }
 
 pl::Text* Caption(pl::GameObject* parent, const char* name, const char* text, pl::Vec2 pos) {
-    auto* t = kit::Label(parent, name, text, 30, {240, 40}, pos, kit::kInkSoft);
+    auto* t = kit::Label(parent, name, text, 30, {200, 40}, pos, kit::kInkSoft);
     t->bold = true;
     return t;
 }
@@ -90,9 +90,9 @@ void ArrangePortrait(pl::GameObject& hud, const kit::Shape& shape) {
     kit::Place(hud, "LevelText", {left + 175, top - 70});
     kit::Resize(hud, "LevelText", {270, 70});
     kit::Place(hud, "ScoreLabel", {cx - 60, top - 40});
-    kit::Place(hud, "ScoreText", {cx - 60, top - 90});
+    kit::Place(hud, "ScoreText", {cx - 60, top - 95});
     kit::Place(hud, "BestLabel", {cx + 180, top - 40});
-    kit::Place(hud, "BestScoreText", {cx + 180, top - 90});
+    kit::Place(hud, "BestScoreText", {cx + 180, top - 95});
     kit::Place(hud, "TimerText", {right - 100, top - 70});
 
     const float barWidth = std::min(1000.f, right - left - 60), barY = top - 170;
@@ -130,13 +130,13 @@ GUI_UI* BuildHud(pl::GameObject* canvas) {
     auto* gui = hud->AddComponent<GUI_UI>();
 
     // Top left: where the player stands.
-    gui->level = kit::Label(hud, "LevelText", "Level 1", 58, {280, 70}, {-790, kTop});
+    gui->level = kit::Label(hud, "LevelText", "Level 1", 58, {250, 70}, {-790, kTop});
     gui->level->bold = true;
     Caption(hud, "ScoreLabel", "SCORE", {-540, kTop + 36});
-    gui->score = kit::Label(hud, "ScoreText", "0", 54, {240, 64}, {-540, kTop - 14});
+    gui->score = kit::Label(hud, "ScoreText", "0", 54, {200, 64}, {-540, kTop - 16});
     gui->score->bold = true;
     Caption(hud, "BestLabel", "BEST", {-320, kTop + 36});
-    gui->bestScore = kit::Label(hud, "BestScoreText", "0", 46, {220, 56}, {-320, kTop - 14});
+    gui->bestScore = kit::Label(hud, "BestScoreText", "0", 46, {200, 56}, {-320, kTop - 16});
 
     // Top right: the clock and pause.
     gui->timerBar = Bar(hud, "TimerBar", {150, kTop}, {580, 42});

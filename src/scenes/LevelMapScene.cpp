@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "scenes/PanelsKit.h"
+#include "scenes/ShapeKit.h"
 #include "screens/LoadNewScene.h"
 #include "screens/LoadingText.h"
 #include "storage/LevelSelectionLogic.h"
@@ -130,6 +131,15 @@ void AddInterface(pl::Scene& scene, pl::GameObject* camera, LevelSelectionLogic*
     auto* watcher = loading->gameObject()->AddComponent<LoadingText>();
     watcher->loadingText = loading;
     watcher->Level = logic;
+    // Title at the top, home bottom-left and the loading text bottom-right of the safe area,
+    // in either shape.
+    kit::Arrange(canvas, [](pl::GameObject& ui, const kit::Shape& shape) {
+        const pl::Vec2 lo = shape.safeMin, hi = shape.safeMax;
+        kit::Place(ui, "TitlePlate", {0, hi.y - 88});
+        kit::Place(ui, "Title", {0, hi.y - 90});
+        kit::Place(ui, "HomeButton", {lo.x + 190, lo.y + 90});
+        kit::Place(ui, "LoadingText", {hi.x - 360, lo.y + 90});
+    });
 }
 
 }  // namespace
@@ -139,7 +149,9 @@ void BuildLevelMapScene(pl::Scene& scene, LevelMapOptions options) {
     CameraControls* controls = AddCamera(scene, options);
 
     auto* map = scene.CreateObject("Map");
-    Sprite(scene, "MapBackground", map, "ui/bg", kMapMax - kMapMin, (kMapMin + kMapMax) * 0.5f, kBackgroundOrder);
+    // The backdrop reaches past the map's top and bottom, which a phone held upright shows.
+    const pl::Vec2 backdrop{kMapMax.x - kMapMin.x, 1.6f * (kMapMax.y - kMapMin.y)};
+    Sprite(scene, "MapBackground", map, "ui/bg", backdrop, (kMapMin + kMapMax) * 0.5f, kBackgroundOrder);
     auto* path = scene.CreateObject("MapPath", map)->AddComponent<pl::LineRenderer>();
     for (pl::Vec2 p : kNodes) path->positions.emplace_back(p);
     path->startWidth = path->endWidth = 0.28f;

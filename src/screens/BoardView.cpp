@@ -18,8 +18,8 @@ void BoardView::FreeArea(pl::Vec2& lo, pl::Vec2& hi) const {
         hi = {safeHi.x - portraitSide, safeHi.y - portraitTop};
         return;
     }
-    lo = {std::max(-landscapeArea.x / 2, safeLo.x), std::max(-landscapeArea.y / 2, safeLo.y)};
-    hi = {std::min(landscapeArea.x / 2, safeHi.x), std::min(landscapeArea.y / 2, safeHi.y)};
+    lo = landscapeArea * -0.5f;
+    hi = landscapeArea * 0.5f;
 }
 
 void BoardView::Update() {
@@ -47,11 +47,12 @@ void BoardView::Update() {
         view.zoom = std::min(room.x / seen.x, room.y / seen.y);
         view.offset = centre;
     } else {
-        // Landscape boards were built for their area; only a safe area that cuts into it
-        // shrinks and moves them.
-        const pl::Vec2 full = landscapeArea / pl::Canvas::kUnitsPerWorldUnit;
-        view.zoom = std::min({1.f, room.x / std::min(full.x, built.x), room.y / std::min(full.y, built.y)});
-        if (view.zoom < 1) view.offset = centre;
+        // Landscape boards were built for their place on the full canvas; a safe area smaller
+        // than the canvas shrinks the whole screen into it, the HUD (ArrangeHud) and the board alike.
+        const pl::Vec2 safeLo = pl::Screen::SafeMin(), safeHi = pl::Screen::SafeMax();
+        const pl::Vec2 canvas = pl::Screen::CanvasSize(), safe = safeHi - safeLo;
+        view.zoom = std::min({1.f, safe.x / canvas.x, safe.y / canvas.y});
+        view.offset = (safeLo + safeHi) * (0.5f / pl::Canvas::kUnitsPerWorldUnit);
     }
     if (view.zoom <= 0) view = {};
     camera->worldView = view;
