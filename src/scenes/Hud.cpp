@@ -87,24 +87,24 @@ pl::GameObject* ComboWidget(pl::GameObject* hud) {
 void ArrangePortrait(pl::GameObject& hud, const kit::Shape& shape) {
     const float top = shape.safeMax.y, bottom = shape.safeMin.y, left = shape.safeMin.x, right = shape.safeMax.x;
     const float cx = (left + right) / 2;
-    kit::Place(hud, "LevelText", {left + 175, top - 70});
+    kit::Place(hud, "LevelText", {left + 175, top - 60});
     kit::Resize(hud, "LevelText", {270, 70});
-    kit::Place(hud, "ScoreLabel", {cx - 60, top - 40});
-    kit::Place(hud, "ScoreText", {cx - 60, top - 95});
-    kit::Place(hud, "BestLabel", {cx + 180, top - 40});
-    kit::Place(hud, "BestScoreText", {cx + 180, top - 95});
-    kit::Place(hud, "TimerText", {right - 100, top - 70});
+    kit::Place(hud, "ScoreLabel", {cx - 60, top - 35});
+    kit::Place(hud, "ScoreText", {cx - 60, top - 90});
+    kit::Place(hud, "BestLabel", {cx + 180, top - 35});
+    kit::Place(hud, "BestScoreText", {cx + 180, top - 90});
+    kit::Place(hud, "TimerText", {right - 100, top - 60});
 
-    const float barWidth = std::min(1000.f, right - left - 60), barY = top - 170;
+    const float barWidth = std::min(1000.f, right - left - 60), barY = top - 155;
     kit::Place(hud, "TimerBarBack", {cx, barY});
     kit::Resize(hud, "TimerBarBack", {barWidth, 42});
     kit::Place(hud, "TimerBar", {cx - barWidth / 2 + 5, barY});
     kit::Resize(hud, "TimerBar", {barWidth - 10, 32});
 
-    kit::Place(hud, "Combo", {left + 100, top - 280});
-    kit::Place(hud, "StarBar", {cx + 170, top - 290});
+    kit::Place(hud, "Combo", {left + 100, top - 255});
+    kit::Place(hud, "StarBar", {cx + 170, top - 265});
 
-    const float row = bottom + 110;
+    const float row = bottom + 100;
     kit::Place(hud, "HintButton", {cx - 250, row});
     kit::Place(hud, "SwapButton", {cx + 70, row});
     kit::Place(hud, "PauseButton", {right - 120, row});

@@ -42,9 +42,11 @@ void BoardView::Update() {
 
     pl::WorldView view;
     if (pl::Screen::portrait()) {
-        view.turned = built.x > built.y;
-        const pl::Vec2 seen = view.turned ? pl::Vec2{built.y, built.x} : built;
-        view.zoom = std::min(room.x / seen.x, room.y / seen.y);
+        // Turned or as built, whichever shows larger tiles.
+        const float asBuilt = std::min(room.x / built.x, room.y / built.y);
+        const float turned = std::min(room.x / built.y, room.y / built.x);
+        view.turned = turned > asBuilt;
+        view.zoom = std::max(asBuilt, turned);
         view.offset = centre;
     } else {
         // Landscape boards were built for their place on the full canvas; a safe area smaller
