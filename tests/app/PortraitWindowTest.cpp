@@ -37,12 +37,6 @@ protected:
     std::string Path(const std::string& name) {
         return ScreenshotDir() + "/upright_" + GetParam().name + "_" + name + ".png";
     }
-    void Play(const std::string& text) {
-        std::string error;
-        auto script = pl::Script::Parse(text, &error);
-        ASSERT_TRUE(script) << error;
-        ASSERT_EQ(runner->RunScript(*script, 1.f / 30), 0) << "a step of the script could not act";
-    }
     // Steps the game without drawing (a phone-sized frame is slow to draw in software)
     // until done holds.
     bool FastForward(const std::function<bool()>& done, int maxFrames = 600) {

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "platform/backend/desktop/Script.h"
 #include "platform/core/Input.h"
 
 namespace pairlink::test {
@@ -22,6 +23,13 @@ void WindowTest::Open(const std::function<void(pl::Scene&)>& build, int width, i
     runner->engine().AddScene("test", build);
     runner->engine().LoadScene(0);
     Step(2);
+}
+
+void WindowTest::Play(const std::string& text) {
+    std::string error;
+    auto script = pl::Script::Parse(text, &error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(runner->RunScript(*script, 1.f / 30), 0) << "a step of the script could not act";
 }
 
 void WindowTest::Step(int frames) {
