@@ -39,7 +39,7 @@ void ArrangePortrait(pl::GameObject& ui, const kit::Shape& shape) {
     const float top = shape.safeMax.y, bottom = shape.safeMin.y, height = shape.safeMax.y - shape.safeMin.y;
     const float titleY = top - 0.18f * height, taglineY = titleY - 160, linksY = bottom + 330;
     // The two mode buttons stand in the middle of the room between the tagline and the links.
-    const float classicY = (taglineY - 70 + linksY + 50) / 2 + 110;
+    const float classicY = (taglineY - 70 + linksY + 65) / 2 + 110;
     kit::Place(ui, "Title", {0, titleY});
     kit::Resize(ui, "Title", {1000, 180});
     kit::Place(ui, "Tagline", {0, taglineY});
@@ -94,9 +94,9 @@ void BuildHomeScene(pl::Scene& scene) {
 
     auto* music = kit::IconButton(ui, "MusicButton", "ui/icon_music", {140, 140}, {-820, -400}, Call(menu, &HomeMenu::TurnMusic), "Music");
     auto* sound = kit::IconButton(ui, "SoundButton", "ui/icon_sound", {140, 140}, {-640, -400}, Call(menu, &HomeMenu::TurnSound), "Sound");
-    kit::TextButton(ui, "FacebookButton", "Facebook", {260, 100}, {230, -440}, Call(menu, &HomeMenu::Facebook));
-    kit::TextButton(ui, "TwitterButton", "Twitter", {260, 100}, {510, -440}, Call(menu, &HomeMenu::Twitter));
-    kit::TextButton(ui, "RateButton", "Rate us", {260, 100}, {790, -440}, Call(menu, &HomeMenu::RateGame));
+    kit::TextButton(ui, "FacebookButton", "Facebook", {260, 130}, {230, -440}, Call(menu, &HomeMenu::Facebook));
+    kit::TextButton(ui, "TwitterButton", "Twitter", {260, 130}, {510, -440}, Call(menu, &HomeMenu::Twitter));
+    kit::TextButton(ui, "RateButton", "Rate us", {260, 130}, {790, -440}, Call(menu, &HomeMenu::RateGame));
 
     static constexpr const char* kClassicButtons[3] = {"ClassicEasyButton", "ClassicMediumButton", "ClassicHardButton"};
     static constexpr const char* kClassicCaptions[3] = {"Easy", "Medium", "Hard"};

@@ -4,6 +4,7 @@
 // and taps land the same whatever the window's shape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,10 @@ protected:
             if (w->GetComponent<pl::Button>() && w->raycastTarget) {
                 EXPECT_EQ(pl::ui::EventSystem::ButtonAt(scene, w->SeenCenter()), w->GetComponent<pl::Button>())
                     << name << " is covered";
+                // A fingertip's 9 mm on a phone: 120 pixels of a 1080-pixel side, which is what
+                // the canvas's short side maps onto.
+                const pl::Vec2 units = (hi - lo) * pl::Canvas::kUnitsPerWorldUnit;
+                EXPECT_GE(std::min(units.x, units.y), 120.f - e) << name << " is too small to tap";
             }
             for (size_t j = i + 1; j < items.size(); ++j) {
                 if (Within(items[j]->gameObject(), w->gameObject()) || Within(w->gameObject(), items[j]->gameObject()))

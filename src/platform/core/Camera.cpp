@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Canvas.h"
 
 namespace pl {
@@ -12,11 +13,6 @@ namespace pl {
 Vec2 WorldView::Show(Vec2 world) const {
     const Vec2 p = turned ? Vec2{world.y, -world.x} : world;
     return offset + p * zoom;
-}
-
-Vec2 WorldView::Unshow(Vec2 seen) const {
-    const Vec2 p = zoom != 0 ? (seen - offset) / zoom : seen - offset;
-    return turned ? Vec2{-p.y, p.x} : p;
 }
 
 Camera* Camera::main() {
@@ -56,7 +52,17 @@ Vec2 Camera::WorldToScreen(Vec2 world) {
 }
 
 WorldView Camera::CurrentWorldView() {
-    Camera* cam = main();
+    // Every widget's tap test asks for the view: the camera found once a frame answers
+    // until the frame, the scene or the camera changes.
+    static Ref<Camera> cached;
+    static long cachedFrame = -1;
+    Camera* cam = cached.get();
+    const Scene* scene = Engine::HasCurrent() ? Engine::Current().activeScene() : nullptr;
+    if (!cam || cachedFrame != Time::frameCount() || cam->gameObject()->scene() != scene || !cam->enabled()) {
+        cam = main();
+        cached = cam;
+        cachedFrame = Time::frameCount();
+    }
     return cam ? cam->worldView : WorldView{};
 }
 

@@ -15,8 +15,7 @@ struct WorldView {
     float zoom = 1;
     Vec2 offset{0, 0};
 
-    Vec2 Show(Vec2 world) const;    // where a world point is seen
-    Vec2 Unshow(Vec2 seen) const;   // the world point seen there
+    Vec2 Show(Vec2 world) const;  // where a world point is seen
     bool identity() const { return !turned && zoom == 1 && offset == Vec2{0, 0}; }
 };
 
