@@ -6,6 +6,7 @@
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -33,7 +34,10 @@ constexpr float kStarSize = 0.55f;
 // The designed stars picture of a level without a result: three unlit stars.
 const pl::Sprite kNoStars{"stars/0"};
 // The camera starts over the first levels: the lower-left corner of its room on the map.
+// Held upright the view is narrower and taller than the map, so it starts at the map's left
+// edge, where the first level is.
 constexpr pl::Vec3 kCameraStart{-5.4f, -4.6f, -10};
+constexpr pl::Vec3 kUprightCameraStart{-9.6f, 0, -10};
 // The view is 1920 pixels wide for 19.2 world units: at 30 frames a second this makes one
 // pixel of finger movement one pixel of map movement.
 constexpr float kDragSpeed = 0.3f;
@@ -69,7 +73,7 @@ pl::GameObject* WorldCanvas(pl::Scene& scene, const std::string& name, pl::GameO
 
 CameraControls* AddCamera(pl::Scene& scene, const LevelMapOptions& options) {
     auto* obj = scene.CreateObject("Main Camera");
-    obj->SetPosition(kCameraStart);
+    obj->SetPosition(pl::Screen::portrait() ? kUprightCameraStart : kCameraStart);
     obj->AddComponent<pl::Camera>();
     auto* controls = obj->AddComponent<CameraControls>();
     controls->dragSpeed = kDragSpeed;

@@ -91,6 +91,14 @@ protected:
     }
 };
 
+// The light backdrop reaches every corner of the window: no band of the clear colour.
+bool CoveredToTheCorners(const ScreenshotImage& shot) {
+    const int x1 = shot.width - 3, y1 = shot.height - 3;
+    for (auto [x, y] : {std::pair{2, 2}, std::pair{x1, 2}, std::pair{2, y1}, std::pair{x1, y1}})
+        if (Brightness(shot.At(x, y)) < 150) return false;
+    return true;
+}
+
 TEST_P(UprightWindow, ALargeBoardStandsTurnedWithItsLinkPausePanelSuccessPanelAndATurnMidLevel) {
     OpenLargeLevel();
     ASSERT_FALSE(HasFatalFailure());
@@ -141,6 +149,28 @@ TEST_P(UprightWindow, ALargeBoardStandsTurnedWithItsLinkPausePanelSuccessPanelAn
     const ScreenshotImage success = ScreenshotImage::Load(Path("success"));
     const pl::Vec2 card = Active("GUI_Success")->Find("Card")->GetComponent<pl::Widget>()->SeenCenter();
     EXPECT_GT(Brightness(success.AtWorld(card)), 200) << "the card is not in the middle of the screen";
+}
+
+// The level map and a loading screen, held upright: the title, the home button and the
+// map's first levels show on screen.
+TEST_P(UprightWindow, TheLevelMapAndALoadingScreenStandUpright) {
+    pl::PlayerPrefs::Install(nullptr);
+    OpenWindow(GetParam().w, GetParam().h);
+    ASSERT_FALSE(HasFatalFailure());
+    RegisterGameScenes(runner->engine());
+    runner->engine().LoadScene("SelectLevel");
+    Step(3);
+    const ScreenshotImage map = Shot(std::string(GetParam().name) + "_map");
+    for (const char* name : {"Title", "HomeButton", "Level1"}) {
+        pl::GameObject* o = Active(name);
+        ASSERT_TRUE(o) << name;
+        const pl::Vec2 at = pl::Camera::WorldToScreen(pl::Camera::Seen(o, o->position().xy()));
+        EXPECT_TRUE(at.x > 0 && at.x < GetParam().w && at.y > 0 && at.y < GetParam().h) << name << " is off the screen";
+    }
+    EXPECT_TRUE(CoveredToTheCorners(map));
+    runner->engine().LoadScene("LoadScene");
+    Step(3);
+    EXPECT_TRUE(CoveredToTheCorners(Shot(std::string(GetParam().name) + "_loading")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, UprightWindow,
