@@ -33,8 +33,8 @@ public:
     // Insets from the window's edges, in pixels, that controls keep clear of. The backend
     // reports them (a phone's notch and corners); 0 where there are none.
     using Insets = ScreenInsets;
-    static void SetSafeArea(Insets pixels) { safe_ = pixels; }
-    static Insets SafeArea() { return safe_; }
+    static void SetSafeArea(const Insets& pixels) { safe_ = pixels; }
+    static const Insets& safeArea() { return safe_; }
     // The safe part of the canvas, in canvas units around the canvas's centre: lower-left
     // and upper-right corners.
     static Vec2 SafeMin();
