@@ -1,11 +1,14 @@
 // The screens fit the canvas of every window shape, landscape and held upright, and every
 // control can be tapped where it is drawn: nothing lies off the canvas or in the part a
 // phone's notch and corners take, nothing covers a button or overlaps another control,
-// and taps land the same whatever the window's shape.
+// every button is a fingertip large, taps land the same whatever the window's shape, and
+// held upright no text is smaller for the screen's width.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestClips.h"
@@ -214,6 +217,41 @@ TEST_P(LayoutTest, TapsLandOnTheirButtons) {
     EXPECT_TRUE(runner.Find("Arcade"));
     ASSERT_TRUE(runner.TapObject("ArcadeCloseButton"));
     EXPECT_FALSE(runner.Find("Arcade"));
+}
+
+// Held upright no text is smaller, as a share of the screen's width, than on the landscape
+// canvas: every text of every screen, by its place in the scene.
+TEST(TextSize, HeldUprightNoTextIsSmallerForTheScreensWidthThanInLandscape) {
+    auto sizes = [](int w, int h, const char* sceneName) {
+        pl::HeadlessRunner runner{9};
+        testing::InstallTestClips();
+        RegisterScenes(runner.engine());
+        runner.SetScreenSize(w, h);
+        runner.Load(sceneName);
+        runner.Step();
+        std::map<std::string, float> out;
+        const float canvasWidth = pl::Screen::CanvasSize().x / pl::Canvas::kUnitsPerWorldUnit;
+        for (auto* t : runner.scene().FindObjectsOfType<pl::Text>(true)) {
+            std::string path;
+            for (const pl::GameObject* o = t->gameObject(); o; o = o->parent()) path = o->name + "/" + path;
+            out[path] = t->fontSize * t->gameObject()->localToWorld().ScaleY() / canvasWidth;
+        }
+        return out;
+    };
+    for (const char* scene : {"Home", "play", "SelectLevel", "LoadScene", "SceneLoader", "LV1"}) {
+        const auto landscape = sizes(1920, 1080, scene);
+        ASSERT_FALSE(landscape.empty()) << scene;
+        for (auto [w, h] : {std::pair{1080, 1920}, std::pair{1080, 2520}, std::pair{1536, 2048}}) {
+            int compared = 0;
+            for (const auto& [path, share] : sizes(w, h, scene)) {
+                auto it = landscape.find(path);
+                if (it == landscape.end()) continue;
+                ++compared;
+                EXPECT_GE(share, it->second * 0.999f) << scene << " " << w << "x" << h << ": " << path;
+            }
+            EXPECT_EQ(compared, static_cast<int>(landscape.size())) << scene << ": a text is missing held upright";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, LayoutTest, ::testing::ValuesIn(kShapes),
