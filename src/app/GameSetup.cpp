@@ -6,11 +6,13 @@
 #include "platform/audio/AudioClip.h"
 #include "board/BoardGeometry.h"
 #include "board/HandleGameplay.h"
+#include "platform/backend/desktop/BrowserOpener.h"
 #include "platform/backend/desktop/ScriptPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/services/Application.h"
 
 #if PAIRLINK_HAVE_SQLITE_PREFS
 #include "platform/backend/sqlite/SqlitePrefs.h"
@@ -67,6 +69,10 @@ void RegisterGameScenes(pl::Engine& engine) {
 #else
     engine.AddScene("Demo", BuildDemoScene);
 #endif
+}
+
+void InstallBrowserOpener() {
+    pl::Application::SetOpener([](const std::string& address) { pl::OpenInBrowser(address); });
 }
 
 void InstallCellLocator() {

@@ -17,6 +17,8 @@ void InstallClipProvider();
 void PrewarmClips();
 // The scenes in build order; scene 0 is the first one shown.
 void RegisterGameScenes(pl::Engine& engine);
+// Outbound links open in the system browser (xdg-open).
+void InstallBrowserOpener();
 // Lets scripts tap board cells by row and column.
 void InstallCellLocator();
 

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/services/GameData.h"
 #include "scenes/LevelChecker.h"
 
 namespace pairlink {
@@ -154,7 +155,7 @@ std::filesystem::path& DirectoryOverride() {
 std::filesystem::path LevelFile::Directory() {
     if (!DirectoryOverride().empty()) return DirectoryOverride();
     if (const char* env = std::getenv("PAIRLINK_LEVELS"); env && *env) return env;
-    return std::filesystem::path(PAIRLINK_SOURCE_ASSET_DIR) / "levels";
+    return pl::GameData::Directory() / "levels";
 }
 
 void LevelFile::SetDirectory(std::filesystem::path dir) { DirectoryOverride() = std::move(dir); }

@@ -31,8 +31,8 @@ public:
     // The six containers, in the order the mode manager holds them.
     static const std::vector<Container>& Containers();
 
-    // The levels folder: the one set by SetDirectory, else $PAIRLINK_LEVELS, else the
-    // source tree's assets/levels.
+    // The levels folder: the one set by SetDirectory, else $PAIRLINK_LEVELS, else levels/
+    // in the game's data folder (pl::GameData).
     static std::filesystem::path Directory();
     static void SetDirectory(std::filesystem::path dir);  // empty: back to the default
 

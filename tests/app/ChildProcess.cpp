@@ -10,7 +10,8 @@ extern char** environ;
 
 namespace pairlink::test {
 
-ChildResult RunChild(const std::vector<std::string>& argv, const std::map<std::string, std::string>& set) {
+ChildResult RunChild(const std::vector<std::string>& argv, const std::map<std::string, std::string>& set,
+                     const std::string& cwd) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
@@ -33,6 +34,7 @@ ChildResult RunChild(const std::vector<std::string>& argv, const std::map<std::s
     posix_spawn_file_actions_adddup2(&actions, pipeFd[1], 1);
     posix_spawn_file_actions_adddup2(&actions, pipeFd[1], 2);
     posix_spawn_file_actions_addclose(&actions, pipeFd[0]);
+    if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);

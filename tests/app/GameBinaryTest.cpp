@@ -15,8 +15,7 @@ TEST(GameBinary, WithoutADisplayItSaysSoInOneLineAndNamesTheAlternatives) {
     ASSERT_FALSE(r.output.empty());
     EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << r.output;
     EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("build/default/src/app/pairlink-demo"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("xvfb-run -a ./run play"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("xvfb-run -a pairlink"), std::string::npos) << r.output;
 }
 
 TEST(GameBinary, RefusesABrokenScriptOrArgumentBeforeOpeningAWindow) {
@@ -37,6 +36,27 @@ TEST(GameBinary, RefusesABrokenScriptOrArgumentBeforeOpeningAWindow) {
         ChildResult r = RunChild(argv, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
         EXPECT_EQ(r.exitCode, 2) << c.args[0];
         EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+    }
+}
+
+TEST(GameBinary, HelpListsTheOptionsAndScriptStepsAndVersionPrintsTheVersion) {
+    struct Case { std::vector<std::string> argv; std::vector<std::string> says; };
+    const std::string version = PAIRLINK_VERSION;
+    const Case cases[] = {
+        {{PAIRLINK_GAME_BINARY, "--help"},
+         {"--size WxH", "--no-audio", "--seed N", "--script FILE", "--fixed-dt SECONDS", "--verbose", "--version",
+          "tap NAME", "tapcell ROW COLUMN", "row, then column, counted from 0 at the top left", "tapworld X Y",
+          "key KEY", "screenshot FILE", "quit", "pairlink.log", "prefs.sqlite"}},
+        {{PAIRLINK_GAME_BINARY, "--version"}, {"pairlink " + version + "\n"}},
+        {{PAIRLINK_SIM_BINARY, "--help"},
+         {"pairlink-sim link BOARD R1 C1 R2 C2", "pairlink-sim alive BOARD", "pairlink-sim play", "pairlink-sim balance",
+          "counted from 0 at the top left"}},
+        {{PAIRLINK_SIM_BINARY, "--version"}, {"pairlink-sim " + version + "\n"}},
+    };
+    for (const Case& c : cases) {
+        ChildResult r = RunChild(c.argv, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
+        EXPECT_EQ(r.exitCode, 0) << c.argv[0] << " " << c.argv[1];
+        for (const std::string& s : c.says) EXPECT_NE(r.output.find(s), std::string::npos) << s << " in\n" << r.output;
     }
 }
 

@@ -187,7 +187,8 @@ TEST_F(LevelFolder, TheLevelsFolderCanBeChosen) {
     EXPECT_EQ(LevelFile::Directory(), dir);
     LevelFile::SetDirectory({});
     if (!std::getenv("PAIRLINK_LEVELS")) {
-        EXPECT_EQ(LevelFile::Directory(), std::filesystem::path(PAIRLINK_SOURCE_ASSET_DIR) / "levels");
+        // Found at run time beside the program: the build tree's copy, not the sources.
+        EXPECT_EQ(LevelFile::Directory(), std::filesystem::path(PAIRLINK_BUILD_ASSET_DIR) / "levels");
     }
 }
 

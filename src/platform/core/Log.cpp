@@ -9,6 +9,10 @@ std::vector<Log::Line>& Store() {
     return lines;
 }
 bool echo = false;
+Log::Sink& TheSink() {
+    static Log::Sink sink;
+    return sink;
+}
 // Tests run long sessions; keep the record bounded.
 constexpr size_t kMaxLines = 200000;
 
@@ -18,6 +22,7 @@ void Write(Log::Level level, std::string_view text) {
     lines.push_back({level, std::string(text)});
     if (echo) std::fprintf(stderr, "%s %.*s\n", level == Log::Level::Error ? "[error]" : "[info]",
                            static_cast<int>(text.size()), text.data());
+    if (TheSink()) TheSink()(level, text);
 }
 }  // namespace
 
@@ -26,6 +31,7 @@ void Log::Error(std::string_view text) { Write(Level::Error, text); }
 const std::vector<Log::Line>& Log::Lines() { return Store(); }
 void Log::Clear() { Store().clear(); }
 void Log::SetEcho(bool on) { echo = on; }
+void Log::SetSink(Sink sink) { TheSink() = std::move(sink); }
 
 bool Log::Contains(std::string_view text) { return Count(text) > 0; }
 

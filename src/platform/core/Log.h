@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,11 @@ public:
     static bool Contains(std::string_view text);  // any line equal to text
     static int Count(std::string_view text);      // lines equal to text
     static void Clear();
-    // Echo lines to stderr as they are written (the desktop game and the tools do).
+    // Echo lines to stderr as they are written (the tools, and the game with --verbose).
     static void SetEcho(bool on);
+    // Also hands each line to sink as it is written (the game's log file); none: no sink.
+    using Sink = std::function<void(Level, std::string_view)>;
+    static void SetSink(Sink sink);
 };
 
 }  // namespace pl

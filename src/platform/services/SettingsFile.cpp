@@ -7,15 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
-
-#ifndef PAIRLINK_SETTINGS_FILE
-#define PAIRLINK_SETTINGS_FILE "assets/settings.json"
-#endif
+#include "platform/services/GameData.h"
 
 namespace pl {
 namespace {
 struct State {
-    std::string path = PAIRLINK_SETTINGS_FILE;
+    std::string path;  // empty: settings.json in the game's data folder
     std::string origin;
     nlohmann::json doc = nlohmann::json::object();
     bool loaded = false;
@@ -27,7 +24,7 @@ State& S() {
 }
 
 void EnsureLoaded() {
-    if (!S().loaded) SettingsFile::Load(S().path);
+    if (!S().loaded) SettingsFile::Load(SettingsFile::path());
 }
 
 // The value at a dotted path, or nullptr.
@@ -103,7 +100,10 @@ void SettingsFile::SetPath(std::string path) {
     S().loaded = false;
 }
 
-const std::string& SettingsFile::path() { return S().path; }
+const std::string& SettingsFile::path() {
+    if (S().path.empty()) S().path = (GameData::Directory() / "settings.json").string();
+    return S().path;
+}
 
 void SettingsFile::Reset() {
     auto& s = S();

@@ -4,7 +4,7 @@
 
 namespace pl {
 
-// The game's configuration file (assets/settings.json): identifiers and addresses that are
+// The game's configuration file (settings.json in the game's data folder): identifiers and addresses that are
 // not written in code. Keys are dotted paths into the file's objects ("ads.bannerUnitId").
 // The file is read on first use; a missing or damaged file, or a missing key, gives the
 // fallback and one clear error line naming the file and the key.

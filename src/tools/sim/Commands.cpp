@@ -6,10 +6,12 @@ namespace pairlink::sim {
 
 const std::vector<SimCommand>& Commands() {
     static const std::vector<SimCommand> list = {
-        {"link", "BOARD R1 C1 R2 C2", RunLink},
-        {"alive", "BOARD", RunAlive},
-        {"play", "--mode NAME --level N [--seed S] [--pace SECONDS]", RunPlay},
-        {"balance", "[--runs K] [--pace SECONDS] [--mode NAME]", RunBalance},
+        {"link", "BOARD R1 C1 R2 C2", RunLink, "tap two tiles of a drawn board and print the link found"},
+        {"alive", "BOARD", RunAlive, "say whether a drawn board has a pair left, and which the hint marks"},
+        {"play", "--mode NAME --level N [--seed S] [--pace SECONDS]", RunPlay,
+         "play a level of the game's level files with a bot and print how it went"},
+        {"balance", "[--runs K] [--pace SECONDS] [--mode NAME]", RunBalance,
+         "play every level with the bot and print the balance tables"},
     };
     return list;
 }

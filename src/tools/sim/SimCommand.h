@@ -11,6 +11,7 @@ struct SimCommand {
     const char* name;
     const char* usage;  // the arguments, for the help text
     int (*run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+    const char* what = "";  // one line for the help text
 };
 
 // `link BOARD R1 C1 R2 C2`: taps two tiles of a drawn board and prints the link found.

@@ -2,9 +2,12 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <vector>
 
@@ -17,9 +20,37 @@ namespace {
 ALCdevice* Device(void* p) { return static_cast<ALCdevice*>(p); }
 ALCcontext* Context(void* p) { return static_cast<ALCcontext*>(p); }
 
+// Points the process's stderr at /dev/null while it lives. ALSA's messages come from a
+// library OpenAL loads itself, so only the file descriptor reaches them.
+class MutedStderr {
+public:
+    explicit MutedStderr(bool on) {
+        if (!on) return;
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null >= 0) {
+            ::dup2(null, STDERR_FILENO);
+            ::close(null);
+        }
+    }
+    ~MutedStderr() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    MutedStderr(const MutedStderr&) = delete;
+    MutedStderr& operator=(const MutedStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
 }  // namespace
 
-AlAudioOutput::AlAudioOutput() {
+AlAudioOutput::AlAudioOutput(bool quiet) {
+    MutedStderr muted(quiet);
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
         Log::Info("No audio device: the game runs without sound");

@@ -13,7 +13,10 @@ namespace pl {
 // device the game runs silently; that is logged once.
 class AlAudioOutput {
 public:
-    AlAudioOutput();
+    // quiet keeps the sound libraries' messages while the device opens (a page of ALSA
+    // errors when there is no sound card) off the terminal; the game's log still says
+    // whether sound is on. OpenAL Soft's later messages follow ALSOFT_LOGLEVEL.
+    explicit AlAudioOutput(bool quiet = false);
     ~AlAudioOutput();
     AlAudioOutput(const AlAudioOutput&) = delete;
     AlAudioOutput& operator=(const AlAudioOutput&) = delete;

@@ -39,7 +39,7 @@ DesktopRunner::DesktopRunner(const Options& options) {
     assets_->Load(paths, gfx::GlRenderer::MaxTextureSize());
     batcher_ = std::make_unique<gfx::DrawListBatcher>(*assets_);
     renderer_->Upload(assets_->book());
-    if (options.audio) audio_ = std::make_unique<AlAudioOutput>();
+    if (options.audio) audio_ = std::make_unique<AlAudioOutput>(options.quietAudio);
     // Pacing is ours (see Run); the swap never waits for the screen.
     window_->SetSwapInterval(0);
 }
@@ -51,6 +51,8 @@ DesktopRunner::~DesktopRunner() {
     renderer_.reset();
     window_.reset();
 }
+
+bool DesktopRunner::audioOk() const { return audio_ && audio_->ok(); }
 
 bool DesktopRunner::ok() const { return window_ && window_->ok() && renderer_ && renderer_->ok(); }
 

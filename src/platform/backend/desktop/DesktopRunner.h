@@ -27,6 +27,7 @@ public:
     struct Options {
         GlfwWindow::Options window;
         bool audio = true;
+        bool quietAudio = false;  // keep the sound libraries' messages off the terminal
         std::string atlasDir;  // empty: the generated atlases next to the game's data
     };
 
@@ -36,6 +37,8 @@ public:
     DesktopRunner& operator=(const DesktopRunner&) = delete;
 
     bool ok() const;
+    // Whether sound reaches a device (false with audio off or without a sound device).
+    bool audioOk() const;
     Engine& engine() { return *engine_; }
 
     // Plays until the window closes or the game asks to quit.

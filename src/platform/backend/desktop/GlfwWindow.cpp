@@ -91,6 +91,10 @@ GlfwWindow::GlfwWindow(const Options& o) {
             glfwWindowHint(GLFW_RESIZABLE, o.resizable ? GLFW_TRUE : GLFW_FALSE);
             glfwWindowHint(GLFW_VISIBLE, o.visible ? GLFW_TRUE : GLFW_FALSE);
             glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
+            if (!o.appId.empty()) {
+                glfwWindowHintString(GLFW_X11_CLASS_NAME, o.appId.c_str());
+                glfwWindowHintString(GLFW_X11_INSTANCE_NAME, o.title.c_str());
+            }
             window_ = glfwCreateWindow(w, h, o.title.c_str(), nullptr, nullptr);
             if (window_) break;
         }

@@ -12,6 +12,9 @@ public:
     struct Options {
         int width = 0, height = 0;  // 0: a 16:9 window of about 80% of the primary screen
         std::string title = "pairlink";
+        // The window's class on X11, which the desktop matches with the menu entry of the
+        // same name (its taskbar icon); empty: GLFW's default.
+        std::string appId;
         bool visible = true;
         bool resizable = true;
     };

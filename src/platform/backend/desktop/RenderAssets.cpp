@@ -1,20 +1,16 @@
 #include "platform/backend/desktop/RenderAssets.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "platform/backend/desktop/FontFinder.h"
 #include "platform/core/Log.h"
+#include "platform/services/GameData.h"
 
 namespace pl::gfx {
 
-std::string AssetPaths::DefaultAtlasDir() {
-    if (const char* dir = std::getenv("PAIRLINK_ASSET_DIR"); dir && *dir) return std::string(dir) + "/atlas";
-#ifdef PAIRLINK_ASSET_DIR
-    return std::string(PAIRLINK_ASSET_DIR) + "/atlas";
-#else
-    return "assets/atlas";
-#endif
-}
+std::string AssetPaths::DefaultAtlasDir() { return (GameData::Directory() / "atlas").string(); }
+
+std::string AssetPaths::DefaultFont(bool bold) { return FindFontFile(bold ? "DejaVu Sans:bold" : "DejaVu Sans"); }
 
 void RenderAssets::Load(const AssetPaths& paths, int maxTextureSize) {
     const int limit = std::clamp(maxTextureSize, 1024, 8192);
@@ -22,7 +18,9 @@ void RenderAssets::Load(const AssetPaths& paths, int maxTextureSize) {
     if (atlases_.LoadDirectory(paths.atlasDir) == 0)
         Log::Error("No texture atlases found in " + paths.atlasDir + ": pictures are drawn as plain rectangles");
     atlases_.Reserve(*book_);
-    if (glyphs_.LoadFonts(paths.regularFont, paths.boldFont)) glyphs_.Reserve(*book_);
+    const std::string regular = paths.regularFont.empty() ? AssetPaths::DefaultFont(false) : paths.regularFont;
+    const std::string bold = paths.boldFont.empty() ? AssetPaths::DefaultFont(true) : paths.boldFont;
+    if (glyphs_.LoadFonts(regular, bold)) glyphs_.Reserve(*book_);
     book_->Finish();
     atlases_.Place(*book_);
     glyphs_.Prewarm(*book_);

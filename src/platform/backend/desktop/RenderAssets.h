@@ -11,10 +11,12 @@ namespace pl::gfx {
 // Where the renderer finds its pictures and letters.
 struct AssetPaths {
     std::string atlasDir;  // holds NAME.json + NAME.png
-    std::string regularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    std::string boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    std::string regularFont;  // empty: the installed DejaVu Sans, through fontconfig
+    std::string boldFont;     // empty: its bold face
     // The folder of the generated atlases next to the game's data.
     static std::string DefaultAtlasDir();
+    // The fonts the game writes in: DejaVu Sans and its bold face as installed.
+    static std::string DefaultFont(bool bold);
 };
 
 // The texture pages with the atlases and the glyph cache in them, ready to draw from.
