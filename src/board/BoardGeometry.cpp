@@ -34,21 +34,11 @@ Cell BoardGeometry::CellAt(pl::Vec2 world) const {
             static_cast<int>(std::lround((world.x - topLeft_.x) / pitch_))};
 }
 
+// Both read the board's model: a tile sliding under gravity already holds the cell it goes to.
 KuvoItem* BoardGeometry::TileAt(const HandleGameplay& board, Cell cell) const {
-    for (const auto& ref : board.kuvoItems)
-        if (KuvoItem* k = ref.get(); k && CellAt(k->gameObject()->position().xy()) == cell) return k;
-    return nullptr;
+    return board.TileOf(board.model.TileAt(cell));
 }
 
-std::vector<int> BoardGeometry::Snapshot(const HandleGameplay& board) const {
-    std::vector<int> ids(static_cast<size_t>(rows_ * cols_), -1);
-    for (const auto& ref : board.kuvoItems) {
-        const KuvoItem* k = ref.get();
-        if (!k) continue;
-        const Cell c = CellAt(k->gameObject()->position().xy());
-        if (OnBoard(c)) ids[static_cast<size_t>(c.row * cols_ + c.col)] = k->ID;
-    }
-    return ids;
-}
+std::vector<int> BoardGeometry::Snapshot(const HandleGameplay& board) const { return board.model.Snapshot(); }
 
 }  // namespace pairlink

@@ -1,20 +1,13 @@
 #pragma once
 #include <vector>
 
+#include "board/model/Cell.h"
 #include "platform/core/Math.h"
 
 namespace pairlink {
 
 class HandleGameplay;
 class KuvoItem;
-
-// A cell of a board: row 0 is the top row, column 0 the leftmost. The ring around the
-// board is row -1 or rows, column -1 or columns.
-struct Cell {
-    int row = 0;
-    int col = 0;
-    bool operator==(const Cell&) const = default;
-};
 
 // Where a board's cells lie in the world, read from its grid layout and transform, so it
 // holds before the game starts and after tiles have left.
@@ -31,7 +24,7 @@ public:
     Cell CellAt(pl::Vec2 world) const;  // the nearest cell, ring and beyond included
     bool OnBoard(Cell cell) const { return cell.row >= 0 && cell.row < rows_ && cell.col >= 0 && cell.col < cols_; }
 
-    // The tile of the board list standing in the cell, or nullptr.
+    // The tile of the board standing in the cell (or sliding to it), or nullptr.
     KuvoItem* TileAt(const HandleGameplay& board, Cell cell) const;
     // The pictures on the board, row after row: the tile's ID, or -1 for an empty cell.
     std::vector<int> Snapshot(const HandleGameplay& board) const;

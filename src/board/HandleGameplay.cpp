@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <string>
 
+#include "board/BoardEvents.h"
+#include "board/BoardGeometry.h"
 #include "board/KuvoItem.h"
 #include "board/MatrixDefault.h"
-#include "game/GameManager.h"
+#include "board/model/Deal.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/ui/GridLayoutGroup.h"
-#include "screens/MenuManager.h"
 
 namespace pairlink {
 
@@ -28,6 +29,8 @@ HandleGameplay::Size HandleGameplay::SizeOf(MatrixSize preset, int32_t columnIte
 
 void HandleGameplay::Awake() {
     Instance = this;
+    // The board's pictures in the order of its sprites, so a deal's picture is its sprite's place.
+    pictureSprites = itemSprites;
     gridLayout = GetComponent<pl::GridLayoutGroup>();
 
     pl::Scene* scene = gameObject()->scene();
@@ -51,6 +54,16 @@ void HandleGameplay::Awake() {
     listFull.clear();
     kuvoItems.clear();
     for (KuvoItem* k : gameObject()->GetComponentsInChildren<KuvoItem>()) kuvoItems.emplace_back(k);
+    // The model's tiles in board order: the grid fills rows left to right from the top.
+    model = BoardState(s.rows, s.columns);
+    modelTiles.clear();
+    for (auto& ref : kuvoItems) {
+        KuvoItem* k = ref.get();
+        const int n = model.tileCount();
+        if (!k || n >= model.rows() * model.columns()) continue;
+        k->tileIndex = model.AddTile({n / model.columns(), n % model.columns()}, {k->ID, PictureOf(k->spriteX), false, false});
+        modelTiles.push_back(ref);
+    }
 
     EffectContainer = scene->CreateObject("EffectContainer");
 }
@@ -62,8 +75,8 @@ void HandleGameplay::Start() {
 }
 
 void HandleGameplay::Update() {
-    GameManager* gm = GameManager::Instance.get();
-    if (gm && gm->State == GameManager::GameState::Playing) {
+    IBoardEvents* events = IBoardEvents::Current();
+    if (events && events->BoardInPlay()) {
         ArcadeMode();
         if (isAllowSearch) {
             timeSearchCounting += pl::Time::deltaTime();
@@ -88,110 +101,74 @@ void HandleGameplay::Update() {
             // An odd board has a middle tile that neither end reaches.
             if (count % 2 == 1)
                 if (KuvoItem* k = kuvoItems[static_cast<size_t>(count / 2)].get()) k->ShowUp();
-            if (MenuManager* menu = MenuManager::Instance.get()) menu->FinishInit();
+            if (IBoardEvents* e = IBoardEvents::Current()) e->BoardShownUp();
         }
     }
 }
 
+namespace {
+Dice SharedDice() {
+    return [](int bound) { return pl::Random::Range(bound); };
+}
+}  // namespace
+
 void HandleGameplay::RandomItem() {
-    listHalf.clear();
-    listFull.clear();
-
-    std::vector<pl::Sprite> pool = itemSprites;
-    std::vector<pl::Sprite> chosen;
-    const int32_t half = static_cast<int32_t>(kuvoItems.size()) / 2;
     const bool explosion = Mode == KuvoGame::GameMode::Explosion;
-    const int32_t couples = explosion ? std::max(0, ArcadeExplosionItemsLockedCouple) : 0;
-    int32_t n = std::min(maxTypeOfItems, static_cast<int32_t>(itemSprites.size()));
-    // More pictures than pairs would give a deal larger than the board: keep it to the board.
-    const int32_t fits = std::max(0, half - couples);
-    if (n > fits) {
-        pl::Log::Error(gameObject()->name + ": " + std::to_string(n) + " pictures do not fit " +
-                       std::to_string(kuvoItems.size()) + " tiles; dealing " + std::to_string(fits));
-        n = fits;
-    }
-    for (int32_t k = 0; k < n; ++k) {
-        const int draw = pl::Random::Range(static_cast<int>(pool.size()));
-        chosen.push_back(pool[static_cast<size_t>(draw)]);
-        pool.erase(pool.begin() + draw);
-    }
-    for (size_t k = 0; k < chosen.size(); ++k)
-        listHalf.push_back({static_cast<int32_t>(k), chosen[k], false, false});
-
+    DealRules rules;
+    rules.tiles = static_cast<int>(kuvoItems.size());
+    rules.pictures = static_cast<int>(itemSprites.size());
+    rules.maxTypeOfItems = maxTypeOfItems;
+    rules.explosionMode = explosion;
+    rules.explosionMarks = explosion || Mode == KuvoGame::GameMode::TimeChallenge;
+    rules.explosionItems = ArcadeExplosionItems;
+    rules.lockedCouples = ArcadeExplosionItemsLockedCouple;
+    const PairDeal deal = DealPairs(rules, SharedDice());
+    if (deal.picturesDealt < deal.picturesWanted)
+        pl::Log::Error(gameObject()->name + ": " + std::to_string(deal.picturesWanted) + " pictures do not fit " +
+                       std::to_string(kuvoItems.size()) + " tiles; dealing " + std::to_string(deal.picturesDealt));
     pl::Log::Info(KuvoGame::ToString(Mode));
-
-    auto fillHalf = [&](int32_t extra) {
-        for (; extra >= 1 && !chosen.empty(); --extra) {
-            const int k = pl::Random::Range(static_cast<int>(chosen.size()));
-            listHalf.push_back({k, chosen[static_cast<size_t>(k)], false, false});
-        }
+    auto items = [&](const std::vector<TileContent>& list) {
+        std::vector<Item> out;
+        for (const TileContent& t : list)
+            out.push_back({t.id, itemSprites[static_cast<size_t>(t.picture)], t.locked, t.explosion});
+        return out;
     };
-    if (explosion) {
-        fillHalf(half - static_cast<int32_t>(listHalf.size()) - ArcadeExplosionItemsLockedCouple);
-        listFull.insert(listFull.end(), listHalf.begin(), listHalf.end());
-        listFull.insert(listFull.end(), listHalf.begin(), listHalf.end());
-        if (ArcadeExplosionItemsLockedCouple >= 1 && !listFull.empty()) {
-            for (int32_t k = 0; k < 2 * ArcadeExplosionItemsLockedCouple; ++k) {
-                Item copy = listFull[static_cast<size_t>(pl::Random::Range(static_cast<int>(listFull.size())))];
-                copy.isLocked = true;
-                copy.isExplosion = false;
-                listFull.push_back(copy);
-            }
-            pl::Log::Info("XXXX" + std::to_string(listFull.size()));
-        }
-    } else {
-        fillHalf(half - static_cast<int32_t>(listHalf.size()));
-        listFull.insert(listFull.end(), listHalf.begin(), listHalf.end());
-        listFull.insert(listFull.end(), listHalf.begin(), listHalf.end());
-    }
-
-    if ((explosion || Mode == KuvoGame::GameMode::TimeChallenge) && !listFull.empty()) {
-        for (int32_t k = 0; k < ArcadeExplosionItems; ++k)
-            listFull[static_cast<size_t>(pl::Random::Range(static_cast<int>(listFull.size())))].isExplosion = true;
-    }
+    listHalf = items(deal.half);
+    listFull = items(deal.full);
+    if (explosion && ArcadeExplosionItemsLockedCouple >= 1 && !listFull.empty())
+        pl::Log::Info("XXXX" + std::to_string(listFull.size()));
 }
 
 void HandleGameplay::RandomPosition() {
-    std::vector<Item> mixed;
-    const size_t m = listFull.size();
-    for (size_t k = 0; k < m; ++k) {
-        const int draw = pl::Random::Range(static_cast<int>(listFull.size()));
-        mixed.push_back(listFull[static_cast<size_t>(draw)]);
-        listFull.erase(listFull.begin() + draw);
-    }
-    pl::Log::Info("mixedListKuvo size: " + std::to_string(mixed.size()) + "kuvoItem size: " +
+    std::vector<TileContent> full;
+    for (const Item& it : listFull) full.push_back({it.ID, PictureOf(it.sprite), it.isLocked, it.isExplosion});
+    listFull.clear();
+    bool unpaired = false;
+    const std::vector<TileContent> mixed = MixOverBoard(full, static_cast<int>(kuvoItems.size()), SharedDice(), unpaired);
+    pl::Log::Info("mixedListKuvo size: " + std::to_string(full.size()) + "kuvoItem size: " +
                   std::to_string(kuvoItems.size()));
-
     // A board with an odd number of cells has one tile more than the pairs: it repeats a dealt
     // picture, which leaves that picture on an odd number of tiles.
-    if (mixed.size() < kuvoItems.size()) {
+    if (unpaired)
         pl::Log::Error(gameObject()->name + ": " + std::to_string(kuvoItems.size()) +
                        " tiles cannot all be dealt in pairs");
-        const size_t dealt = mixed.size();
-        while (dealt > 0 && mixed.size() < kuvoItems.size())
-            mixed.push_back(mixed[static_cast<size_t>(pl::Random::Range(static_cast<int>(dealt)))]);
-    }
     const size_t tiles = std::min(kuvoItems.size(), mixed.size());
     for (size_t index = 0; index < tiles; ++index)
-        if (KuvoItem* k = kuvoItems[index].get())
-            k->Init(mixed[index].sprite, mixed[index].ID, mixed[index].isLocked, mixed[index].isExplosion);
+        if (KuvoItem* k = kuvoItems[index].get()) {
+            const TileContent& t = mixed[index];
+            k->Init(pictureSprites[static_cast<size_t>(t.picture)], t.id, t.locked, t.explosion);
+        }
     allowShowup = true;
 }
 
 pl::Task HandleGameplay::disable() {
     co_await pl::WaitSeconds(1);
-    if (kuvoItems.size() >= 2 && kuvoItems[0] && kuvoItems[1])
-        distance2items = pl::Vec2::Distance(kuvoItems[0]->gameObject()->position().xy(),
-                                            kuvoItems[1]->gameObject()->position().xy());
+    // The pitch is the board's own, whichever tiles have left by now.
+    distance2items = geometry().pitch();
     if (pl::GridLayoutGroup* grid = gridLayout.get()) grid->SetEnabled(false);
     SpawnEmptyObject();
-    for (auto& ref : kuvoItems) {
-        KuvoItem* k = ref.get();
-        if (!k || !k->enabled()) continue;
-        pl::Log::Info(k->gameObject()->name);
-        if (k->CheckHint(false)) co_return;
-    }
-    Swap();
+    LogPairTests();
+    if (!AnyLinkable()) Swap();
 }
 
 void HandleGameplay::SpawnEmptyObject() {
@@ -205,10 +182,25 @@ void HandleGameplay::SpawnEmptyObject() {
 }
 
 void HandleGameplay::IPlay() {
-    if (GameManager* gm = GameManager::Instance.get()) gm->Timer = timer;
-    if (kuvoItems.empty()) return;
-    if (KuvoItem* first = kuvoItems.front().get()) minPoint = first->gameObject()->position().xy();
-    if (KuvoItem* last = kuvoItems.back().get()) maxPoint = last->gameObject()->position().xy();
+    if (IBoardEvents* e = IBoardEvents::Current()) e->SetLevelTimer(timer);
+    // The board's corner cells, from its own layout, whichever tiles are left.
+    minPoint = CellWorld({0, 0});
+    maxPoint = CellWorld({model.rows() - 1, model.columns() - 1});
+}
+
+BoardGeometry HandleGameplay::geometry() const { return BoardGeometry(*this); }
+
+pl::Vec2 HandleGameplay::CellWorld(Cell cell) const { return geometry().World(cell); }
+
+int32_t HandleGameplay::PictureOf(const pl::Sprite& sprite) {
+    for (size_t k = 0; k < pictureSprites.size(); ++k)
+        if (pictureSprites[k] == sprite) return static_cast<int32_t>(k);
+    pictureSprites.push_back(sprite);
+    return static_cast<int32_t>(pictureSprites.size() - 1);
+}
+
+KuvoItem* HandleGameplay::TileOf(int index) const {
+    return index >= 0 && index < static_cast<int>(modelTiles.size()) ? modelTiles[static_cast<size_t>(index)].get() : nullptr;
 }
 
 bool HandleGameplay::OnBoard(const KuvoItem* item) const {

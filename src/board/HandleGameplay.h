@@ -2,8 +2,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/GameMode.h"
-#include "game/IListener.h"
+#include "board/model/BoardState.h"
+#include "board/GameMode.h"
+#include "board/IListener.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
@@ -18,6 +19,7 @@ class GridLayoutGroup;
 
 namespace pairlink {
 
+class BoardGeometry;
 class KuvoItem;
 
 // The board of one level: creates its cells, deals and shuffles the pictures, shows the
@@ -75,6 +77,12 @@ public:
     pl::Ref<KuvoItem> hint1;
     pl::Ref<KuvoItem> hint2;
 
+    // The board's rules: the model holds every tile in board order (a tile's tileIndex), and
+    // the scene shows, animates and sounds what it answers.
+    BoardState model;
+    std::vector<pl::Ref<KuvoItem>> modelTiles;  // the tile object of each model tile
+    std::vector<pl::Sprite> pictureSprites;     // the image of each model picture
+
     // A reshuffle gives up after this many deals without a linkable pair.
     static constexpr int kMaxSwapAttempts = 100;
     int swapAttempts = 0;  // deals made by the last reshuffle
@@ -118,6 +126,15 @@ public:
     void CheckExplosion(int32_t id, pl::Vec3 pos);
     pl::Task ExplosionCo(pl::Ref<KuvoItem> item);
 
+    // Where the board's cells lie in the world, from the board's own layout.
+    BoardGeometry geometry() const;
+    // The world position of a model cell (ring cells included).
+    pl::Vec2 CellWorld(Cell cell) const;
+    // The model picture that stands for the image (new images are given the next number).
+    int32_t PictureOf(const pl::Sprite& sprite);
+    // The tile object of a model tile, or nullptr.
+    KuvoItem* TileOf(int index) const;
+
     // Whether the tile is still on the board list.
     bool OnBoard(const KuvoItem* item) const;
 
@@ -129,6 +146,10 @@ public:
 
 private:
     void ClearLoneTiles();
+    // Shows the model's content on every tile still on the board.
+    void ShowModelContent();
+    // Writes the names of the tiles a pair test visits, up to the first that has a partner.
+    void LogPairTests();
 };
 
 }  // namespace pairlink

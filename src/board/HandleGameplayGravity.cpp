@@ -1,10 +1,10 @@
-// Arcade gravity: every frame of play each tile is given the cell next to the tile in front
-// of it, or the border, in the board's direction; its mover takes it there.
+// Arcade gravity: every frame of play the board's model packs the tiles towards the board's
+// edge in its direction, and each tile's mover takes it to the cell it now holds.
 #include "board/HandleGameplay.h"
 #include "board/KuvoItem.h"
+#include "board/BoardGeometry.h"
+#include "board/model/Gravity.h"
 #include "platform/core/GameObject.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/Physics2D.h"
 
 namespace pairlink {
 
@@ -19,24 +19,18 @@ void HandleGameplay::ArcadeMode() {
 }
 
 void HandleGameplay::Gravity(pl::Vec2 direction) {
+    const Direction d = direction.y > 0   ? Direction::Up
+                        : direction.y < 0 ? Direction::Down
+                        : direction.x > 0 ? Direction::Right
+                                          : Direction::Left;
+    ApplyGravity(model, d);
+    // Every tile on the board is sent to the cell the model holds it in; its mover slides it there.
+    const BoardGeometry geo = geometry();
     for (auto& ref : kuvoItems) {
         KuvoItem* k = ref.get();
-        if (!k) continue;
-        const pl::Vec3 pos = k->gameObject()->position();
-        const pl::RaycastHit2D hit = pl::Physics2D::Raycast(pos.xy(), direction);
-        pl::Vec3 target = pos;
-        if (hit) {
-            target = hit.collider->gameObject()->position() - pl::Vec3(direction * distance2items);
-        } else if (direction.y > 0) {
-            target.y = minPoint.y;
-        } else if (direction.y < 0) {
-            target.y = maxPoint.y;
-        } else if (direction.x > 0) {
-            target.x = maxPoint.x;
-        } else {
-            target.x = minPoint.x;
-        }
-        k->MoveNewPosition(target);
+        if (!k || k->tileIndex < 0) continue;
+        const pl::Vec2 to = geo.World(model.tile(k->tileIndex).cell);
+        k->MoveNewPosition({to.x, to.y, k->gameObject()->position().z});
     }
 }
 

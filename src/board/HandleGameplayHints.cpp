@@ -1,10 +1,9 @@
-// Hints, the dead-board check and the reshuffle: all rest on the tiles' pair test.
-#include <map>
-
+// Hints, the dead-board check and the reshuffle: the board's model answers, the tiles show it.
 #include "board/HandleGameplay.h"
+#include "board/BoardEvents.h"
 #include "board/KuvoItem.h"
-#include "game/GameManager.h"
-#include "game/Sfx.h"
+#include "board/model/Deal.h"
+#include "board/model/LinkSearch.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -26,21 +25,31 @@ void HandleGameplay::CheckHint() {
     Swap();
 }
 
-bool HandleGameplay::AnyLinkable() {
-    for (auto& ref : kuvoItems)
-        if (KuvoItem* k = ref.get(); k && k->enabled() && k->CheckHint(false)) return true;
-    return false;
+bool HandleGameplay::AnyLinkable() { return pairlink::AnyLinkable(model); }
+
+bool HandleGameplay::SharesAnyPicture() const { return model.SharesAnyPicture(); }
+
+void HandleGameplay::LogPairTests() {
+    // The pair test visits the tiles in board order and stops at the first with a partner.
+    const std::optional<Link> hint = FindHint(model);
+    for (auto& ref : kuvoItems) {
+        KuvoItem* k = ref.get();
+        if (!k || !k->enabled()) continue;
+        pl::Log::Info(k->gameObject()->name);
+        if (hint && k->tileIndex == hint->from) return;
+    }
 }
 
-bool HandleGameplay::SharesAnyPicture() const {
-    std::map<int32_t, int> seen;
-    for (const auto& ref : kuvoItems)
-        if (const KuvoItem* k = ref.get(); k && ++seen[k->ID] == 2) return true;
-    return false;
+void HandleGameplay::ShowModelContent() {
+    for (auto& ref : kuvoItems)
+        if (KuvoItem* k = ref.get(); k && k->tileIndex >= 0) {
+            const TileContent& t = model.tile(k->tileIndex).content;
+            k->Init(pictureSprites[static_cast<size_t>(t.picture)], t.id, t.locked, t.explosion);
+        }
 }
 
 void HandleGameplay::Swap() {
-    PlaySfx(&SoundManager::swap);
+    if (IBoardEvents* e = IBoardEvents::Current()) e->PlaySound(BoardSound::Swap);
     swapAttempts = 0;
     // With no two tiles of one picture no deal can ever give a pair: don't try.
     bool linked = !SharesAnyPicture();
@@ -54,26 +63,11 @@ void HandleGameplay::Swap() {
                 a->SetBool("ispicked", false);
             }
         }
-        std::vector<Item> pool;
-        for (auto& ref : kuvoItems)
-            if (KuvoItem* k = ref.get()) pool.push_back({k->ID, k->spriteX, k->isLocked(), k->isExplosion()});
-        for (auto& ref : kuvoItems) {
-            KuvoItem* k = ref.get();
-            if (!k || pool.empty()) continue;
-            const int draw = pl::Random::Range(static_cast<int>(pool.size()));
-            const Item& it = pool[static_cast<size_t>(draw)];
-            k->Init(it.sprite, it.ID, it.isLocked, it.isExplosion);
-            pool.erase(pool.begin() + draw);
-        }
-        for (auto& ref : kuvoItems) {
-            KuvoItem* k = ref.get();
-            if (!k || !k->enabled()) continue;
-            pl::Log::Info(k->gameObject()->name);
-            if (k->CheckHint(false)) {
-                linked = true;
-                break;
-            }
-        }
+        // One mix of the tiles' contents over their cells, drawn from the shared generator.
+        Reshuffle(model, [](int bound) { return pl::Random::Range(bound); }, 1);
+        ShowModelContent();
+        LogPairTests();
+        linked = AnyLinkable();
     }
     if (!linked && swapAttempts == kMaxSwapAttempts)
         pl::Log::Info("No linkable pair after " + std::to_string(kMaxSwapAttempts) + " reshuffles");
@@ -90,7 +84,7 @@ pl::Task HandleGameplay::CheckAvailableItemCo() {
         ClearLoneTiles();
         co_return;
     }
-    if (GameManager* gm = GameManager::Instance.get()) gm->CantLink();
+    if (IBoardEvents* e = IBoardEvents::Current()) e->BoardDead();
 }
 
 void HandleGameplay::CheckAvailableItems() { StartCoroutine(CheckAvailableItemCo()); }

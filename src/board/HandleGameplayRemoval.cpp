@@ -3,23 +3,26 @@
 
 #include "board/HandleGameplay.h"
 #include "board/KuvoItem.h"
-#include "game/GameManager.h"
+#include "board/model/Removal.h"
+#include "board/BoardEvents.h"
 
 namespace pairlink {
 
 void HandleGameplay::RemoveKuvo(KuvoItem* item) {
     std::erase_if(kuvoItems, [&](const pl::Ref<KuvoItem>& r) { return r.get() == item; });
-    GameManager* gm = GameManager::Instance.get();
-    if (kuvoItems.empty() && gm) gm->Success();
+    if (item && item->tileIndex >= 0 && TileOf(item->tileIndex) == item) model.Remove(item->tileIndex);
+    IBoardEvents* events = IBoardEvents::Current();
+    if (kuvoItems.empty() && events) events->BoardCleared();
     // The level's clock restarts with every tile that leaves.
-    if (Mode == KuvoGame::GameMode::TimeChallenge && gm) gm->time = 0;
+    if (Mode == KuvoGame::GameMode::TimeChallenge && events) events->RestartLevelClock();
     timeSearchCounting = 0;
     isAllowSearch = isAutoSearch;
 }
 
 void HandleGameplay::CheckExplosion(int32_t id, pl::Vec3 /*pos*/) {
-    for (auto& ref : kuvoItems)
-        if (KuvoItem* k = ref.get(); k && k->ID == id) StartCoroutine(ExplosionCo(ref));
+    // Every tile of the picture still on the board goes, a frame later.
+    for (int t : ExplosionVictims(model, id))
+        if (KuvoItem* k = TileOf(t)) StartCoroutine(ExplosionCo(pl::Ref<KuvoItem>(k)));
 }
 
 pl::Task HandleGameplay::ExplosionCo(pl::Ref<KuvoItem> item) {

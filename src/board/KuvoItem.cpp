@@ -1,9 +1,8 @@
 #include "board/KuvoItem.h"
 
+#include "board/BoardEvents.h"
 #include "board/HandleGameplay.h"
 #include "board/Moving.h"
-#include "game/GameManager.h"
-#include "game/Sfx.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -20,8 +19,6 @@ bool ActiveInScene(const pl::Ref<pl::GameObject>& obj) {
     pl::GameObject* o = obj.get();
     return o && o->activeInHierarchy();
 }
-// The colour of the points that rise from a removed tile.
-constexpr pl::Color kScoreYellow{1.f, 235.f / 255.f, 4.f / 255.f, 1.f};
 }  // namespace
 
 void KuvoItem::Awake() { anim = GetComponent<pl::Animator>(); }
@@ -51,6 +48,9 @@ void KuvoItem::Init(const pl::Sprite& sprite, int32_t id, bool locked, bool expl
     spriteX = sprite;
     Show(lockedObj, locked);
     Show(explosionObject, explosion);
+    HandleGameplay* board = HandleGameplay::Instance.get();
+    if (board && tileIndex >= 0 && tileIndex < board->model.tileCount() && board->TileOf(tileIndex) == this)
+        board->model.SetContent(tileIndex, {id, board->PictureOf(sprite), locked, explosion});
 }
 
 void KuvoItem::ShowUp() {
@@ -81,12 +81,12 @@ void KuvoItem::UnPicked() {
 }
 
 void KuvoItem::WrongLinkReaction(KuvoItem* start) {
-    GameManager* gm = GameManager::Instance.get();
-    if (gm) gm->Combo = 0;
     if (start) start->UnPicked();
     UnPicked();
-    if (gm) gm->WrongLink();
-    PlaySfx(&SoundManager::wrong);
+    if (IBoardEvents* e = IBoardEvents::Current()) {
+        e->LinkRefused();
+        e->PlaySound(BoardSound::Wrong);
+    }
 }
 
 void KuvoItem::Pick() {
@@ -96,7 +96,7 @@ void KuvoItem::Pick() {
     if (!start) {
         board->startItem = this;
         Picked();
-        PlaySfx(&SoundManager::pick);
+        if (IBoardEvents* e = IBoardEvents::Current()) e->PlaySound(BoardSound::Pick);
         return;
     }
     if (start == this) {
@@ -104,11 +104,10 @@ void KuvoItem::Pick() {
         start->UnPicked();
         UnPicked();
         board->startItem = nullptr;
-        if (GameManager* gm = GameManager::Instance.get()) {
-            gm->Combo = 0;
-            gm->WrongLink();
+        if (IBoardEvents* e = IBoardEvents::Current()) {
+            e->LinkRefused();
+            e->PlaySound(BoardSound::Wrong);
         }
-        PlaySfx(&SoundManager::wrong);
         return;
     }
     if (start->ID == ID) CheckCollide();
@@ -120,13 +119,14 @@ void KuvoItem::Pick() {
 void KuvoItem::Correct(int numberLine) {
     HandleGameplay* board = HandleGameplay::Instance.get();
     KuvoItem* start = board->startItem.get();
-    PlaySfx(&SoundManager::correct);
+    if (IBoardEvents* e = IBoardEvents::Current()) e->PlaySound(BoardSound::Correct);
     board->Points.clear();
     board->StartCoroutine(board->CheckAvailableItemCo());
-    board->Points.push_back(Center());
+    // The path runs between the cells the tiles hold (a sliding tile holds where it goes).
+    board->Points.push_back(board->CellWorld(board->model.tile(tileIndex).cell));
     if (numberLine >= 2) board->Points.push_back(point1);
     if (numberLine >= 3) board->Points.push_back(point2);
-    board->Points.push_back(start->Center());
+    board->Points.push_back(board->CellWorld(board->model.tile(start->tileIndex).cell));
     board->numberLine = numberLine;
     // The effect draws the path as soon as it exists, so the path comes first.
     if (board->LineEffect) board->LineEffect.Instantiate(nullptr, {0, 0, 0}, 0);
@@ -137,8 +137,9 @@ void KuvoItem::Correct(int numberLine) {
 void KuvoItem::Correct(bool force) {
     if (!force && isLocked()) {
         if (UnlockFX) UnlockFX.Instantiate(nullptr, gameObject()->position(), 0);
-        PlaySfx(&SoundManager::unlock);
+        if (IBoardEvents* e = IBoardEvents::Current()) e->PlaySound(BoardSound::Unlock);
         Show(lockedObj, false);
+        if (HandleGameplay* board = HandleGameplay::Instance.get(); board && tileIndex >= 0) board->model.Unlock(tileIndex);
         ResetAnim();
         UnPicked();
         return;
@@ -148,7 +149,7 @@ void KuvoItem::Correct(bool force) {
     Show(correctEffect, true);
     Picked();
     if (pl::Animator* a = anim.get()) a->SetTrigger("correct");
-    if (GameManager* gm = GameManager::Instance.get()) gm->ShowFloatingText(std::nullopt, Center(), kScoreYellow);
+    if (IBoardEvents* e = IBoardEvents::Current()) e->ShowPoints(Center());
     if (auto* collider = GetComponent<pl::BoxCollider2D>()) collider->SetEnabled(false);
     if (board && isExplosion()) board->CheckExplosion(ID, gameObject()->position());
     SetEnabled(false);

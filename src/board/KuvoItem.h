@@ -3,7 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/IListener.h"
+#include "board/model/LinkSearch.h"
+#include "board/IListener.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
@@ -14,7 +15,6 @@ namespace pl {
 class Animator;
 class GameObject;
 class Image;
-struct RaycastHit2D;
 }  // namespace pl
 
 namespace pairlink {
@@ -43,6 +43,7 @@ public:
     pl::Vec2 point1;
     pl::Vec2 point2;
     pl::Ref<pl::Animator> anim;
+    int32_t tileIndex = -1;  // this tile in the board's model
 
     bool isLocked() const;
     bool isExplosion() const;
@@ -81,15 +82,11 @@ public:
 
 private:
     void Correct(int numberLine);
+    // The search whose first segment runs in this direction, asked of the board's model;
+    // its turns and later segments are the model's.
     bool CheckLine1(pl::Vec2 direction, bool checkHint, bool isSearch);
-    bool CheckLine2(pl::Vec2 direction, bool checkHint, bool isSearch);
-    bool CheckLine3(pl::Vec2 direction, bool checkHint, bool isSearch);
-    // Free cells from origin along direction, up to the tile hit or just past the board's edge.
-    int32_t FreeCells(pl::Vec2 origin, pl::Vec2 direction, const pl::RaycastHit2D& hit) const;
-    // The tile the hit makes a partner of this one, or nullptr.
-    KuvoItem* Partner(const pl::RaycastHit2D& hit, bool checkHint) const;
     // Hands a found link on: marks it (hint mode) or resolves it (move mode).
-    bool Linked(KuvoItem* partner, int32_t segments, bool checkHint, bool isSearch);
+    bool Linked(const Link& link, bool checkHint, bool isSearch);
     void WrongLinkReaction(KuvoItem* start);
     pl::Vec2 Center() const;
 };

@@ -21,6 +21,7 @@ MenuManager* Menu() { return MenuManager::Instance.get(); }
 }  // namespace
 
 void GameManager::Awake() {
+    IBoardEvents::Install(this, this);
     Instance = this;
     pl::Time::SetTargetFrameRate(targetFramRate);
 }
@@ -33,6 +34,10 @@ void GameManager::Start() {
 void GameManager::Update() {
     if (isPlaying) time += pl::Time::deltaTime();
     if (BestScore < Score) BestScore = Score;
+    // The level's time limit (every level sets one): the clock shows the whole seconds left
+    // (halves to the even neighbour), and once that falls below zero the level is lost. The
+    // state leaves Playing, so this happens once.
+    if (State == GameState::Playing && Timer > 0 && pl::RoundToInt(Timer - time) < 0) OutOfTime();
 }
 
 // A scene left while paused must not leave the clock standing still.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardEvents.h"
 #include "game/IListener.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -15,7 +16,7 @@ class GUI_UI;
 
 // The game controller of the play scene: the state of one attempt at a level, the counters
 // the player sees, the listeners of the game's notifications, and the ways out of the scene.
-class GameManager : public pl::Component {
+class GameManager : public pl::Component, public IBoardEvents {
 public:
     enum class GameState : int32_t { Menu = 0, Playing = 1, GameSuccess = 2, GameOver = 3, Pause = 4 };
 
@@ -64,6 +65,18 @@ public:
     void AddHints();
     // Scores one removed tile (5 × combo + 5) and shows its points where it was.
     void ShowFloatingText(std::optional<std::string> text, pl::Vec2 positon, pl::Color color);
+
+    // What the board tells the game (GameManagerBoardEvents.cpp).
+    bool BoardInPlay() const override;
+    void BoardShownUp() override;
+    void SetLevelTimer(float seconds) override;
+    void BoardCleared() override;
+    void BoardDead() override;
+    void RestartLevelClock() override;
+    void LinkMade() override;
+    void LinkRefused() override;
+    void ShowPoints(pl::Vec2 world) override;
+    void PlaySound(BoardSound sound) override;
 
     void Awake() override;
     void Start() override;

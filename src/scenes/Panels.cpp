@@ -17,6 +17,7 @@
 #include "screens/Loading.h"
 #include "screens/MenuManager.h"
 #include "screens/OutOfSwapMessage.h"
+#include "screens/ShowUpCover.h"
 
 namespace pairlink {
 namespace {
@@ -151,6 +152,11 @@ MenuManager* BuildPlayScreens(pl::Scene& scene) {
     menu->GUI_UI = hud->gameObject();
     if (auto* pause = hud->gameObject()->Find("PauseButton"))
         pause->GetComponent<pl::Button>()->AddListener(Call(menu, &MenuManager::Pause));
+    // Until play is pressed the board and the HUD take no taps: the tiles are still showing up.
+    auto* cover = kit::Picture(kit::MakeCanvas(scene, "ShowUpCanvas", kShowUpCoverSortingOrder), "ShowUpCover",
+                               "ui/white", {4000, 2400}, {}, pl::Color{1, 1, 1, 0});
+    cover->raycastTarget = true;
+    cover->gameObject()->AddComponent<ShowUpCover>();
 
     // Later panels draw over earlier ones: the pause panel over any offer, loading over all.
     auto* canvas = kit::MakeCanvas(scene, "PanelCanvas", kPanelSortingOrder);

@@ -16,6 +16,7 @@ MenuManager* BuildPlayScreens(pl::Scene& scene);
 // lines draw at 10).
 inline constexpr int kBackgroundSortingOrder = -10;
 inline constexpr int kHudSortingOrder = 5;
+inline constexpr int kShowUpCoverSortingOrder = 20;  // over the board and the HUD, under the panels
 inline constexpr int kPanelSortingOrder = 50;
 
 }  // namespace pairlink

@@ -81,6 +81,7 @@ void ApplyDrawing(HandleGameplay& board, const BoardDrawing& drawing) {
         const bool drawn = geo.OnBoard(c) && c.row < drawing.rowCount() && c.col < drawing.columnCount();
         if (!drawn || drawing.Empty(c.row, c.col)) {
             if (auto* collider = k->GetComponent<pl::BoxCollider2D>()) collider->SetEnabled(false);
+            if (k->tileIndex >= 0) board.model.Remove(k->tileIndex);
             k->SetEnabled(false);
             k->gameObject()->scene()->Destroy(k->gameObject());
             continue;

@@ -45,18 +45,26 @@ void GUI_UI::Update() {
     ShowCount(swap, swapButton, gm->SwapLeft);
     // Outside play the clock, the bar and the combo widget keep their last look.
     if (gm->State != GameManager::GameState::Playing) return;
-
-    time = gm->time;
-    if (auto* bar = timerBar.get()) {
-        pl::Vec3 s = bar->localScale();
-        s.x = gm->Timer > 0 ? pl::Clamp01(1 - time / gm->Timer) : 0;
-        bar->SetLocalScale(s);
-    }
-    int remaining = pl::RoundToInt(gm->Timer - time);  // halves go to the even neighbour
-    SetText(timer, std::to_string(remaining));
+    const int remaining = ShowClock(*gm);
     if (auto* c = Combo.get()) c->SetActive(gm->Combo > 1);
     if (auto* sm = SoundManager::instance.get()) sm->TimerSound(static_cast<float>(remaining), kTimerWarning);
-    if (remaining < 0) gm->OutOfTime();  // the state leaves Playing, so this happens once
+}
+
+int GUI_UI::ShowClock(const GameManager& gm) {
+    time = gm.time;
+    if (auto* bar = timerBar.get()) {
+        pl::Vec3 s = bar->localScale();
+        s.x = gm.Timer > 0 ? pl::Clamp01(1 - time / gm.Timer) : 0;
+        bar->SetLocalScale(s);
+    }
+    const int remaining = pl::RoundToInt(gm.Timer - time);  // halves go to the even neighbour
+    SetText(timer, std::to_string(remaining));
+    return remaining;
+}
+
+// The game decides when time is up; the clock shows where it stopped (below zero then).
+void GUI_UI::IGameOver() {
+    if (GameManager* gm = GameManager::Instance.get()) ShowClock(*gm);
 }
 
 void GUI_UI::Hint() {

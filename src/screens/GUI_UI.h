@@ -14,6 +14,8 @@ namespace pairlink {
 // The heads-up display of the play scene: level, scores, hints and swaps left and the level
 // clock; it shows the combo widget, warns when time runs short, ends the game when it is
 // up, and carries the hint and swap buttons.
+class GameManager;
+
 class GUI_UI : public pl::Component, public IListener {
 public:
     // Designer-set widgets.
@@ -39,7 +41,11 @@ public:
     void ISuccess() override {}
     void IPause() override {}
     void IUnPause() override {}
-    void IGameOver() override {}
+    void IGameOver() override;
+
+private:
+    // Shows the level clock and its bar; returns the whole seconds left.
+    int ShowClock(const GameManager& gm);
 };
 
 }  // namespace pairlink

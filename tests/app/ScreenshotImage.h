@@ -29,7 +29,10 @@ struct ScreenshotImage {
 
 inline int Brightness(ScreenshotImage::Rgb c) { return (c.r * 299 + c.g * 587 + c.b * 114) / 1000; }
 
-// A tile's face just below its top edge: warm and light, unlike anything drawn behind a board.
-inline bool LooksLikeTileFace(ScreenshotImage::Rgb p) { return p.r > 200 && p.g > 180 && p.b > 140 && p.r >= p.b; }
+// A tile's face just below its top edge: warm and light, unlike anything drawn behind a board
+// (an empty cell's slot on the light corner of the background is light too, but green-grey).
+inline bool LooksLikeTileFace(ScreenshotImage::Rgb p) {
+    return p.r > 200 && p.g > 180 && p.b > 140 && p.r >= p.b && p.r >= p.g;
+}
 
 }  // namespace pairlink::test

@@ -132,8 +132,8 @@ TEST(Reshuffle, GivesUpAtOnceWhenNoTwoTilesShareAPicture) {
 }
 
 // The ray-cast pair test against a plain grid search, on many random boards: every tile's
-// verdict must agree. One board is rearranged for each case: a tile is "empty" when its
-// collider is off and it is off the board list.
+// verdict must agree. One board is rearranged for each case: a tile is "empty" when it is
+// off the board list and out of the board's model.
 TEST(PairTest, AgreesWithAGridSearch) {
     const int rows = 6, cols = 9;
     std::string full;
@@ -152,9 +152,14 @@ TEST(PairTest, AgreesWithAGridSearch) {
         for (size_t k = 0; k < tiles.size(); ++k) {
             const bool present = std::uniform_real_distribution<double>(0, 1)(rng) < density;
             ids[k] = present ? std::uniform_int_distribution<int>(0, pictures - 1)(rng) : -1;
-            tiles[k]->ID = ids[k];
-            tiles[k]->GetComponent<pl::BoxCollider2D>()->SetEnabled(present);
-            if (present) board.kuvoItems.push_back(tiles[k]);
+            const int index = tiles[k]->tileIndex;
+            if (present) {
+                board.model.Restore(index);
+                tiles[k]->Init(tiles[k]->spriteX, ids[k], false, false);
+                board.kuvoItems.push_back(tiles[k]);
+            } else {
+                board.model.Remove(index);
+            }
         }
         const GridPairSearch grid(rows, cols, ids);
         for (size_t k = 0; k < tiles.size(); ++k) {

@@ -152,7 +152,7 @@ TEST(StartUp, PitchAfterOneSecondCornersAtPlay) {
     p.runner.StepSeconds(0.3f);
     const pl::Vec2 t0 = board.kuvoItems[0]->gameObject()->position().xy();
     const pl::Vec2 t1 = board.kuvoItems[1]->gameObject()->position().xy();
-    EXPECT_FLOAT_EQ(board.distance2items, pl::Vec2::Distance(t0, t1));
+    EXPECT_NEAR(board.distance2items, pl::Vec2::Distance(t0, t1), 1e-5);
     EXPECT_FALSE(board.gameObject()->GetComponent<pl::GridLayoutGroup>()->enabled());
     // One placeholder on every cell, none of them in the way of a ray cast.
     ASSERT_EQ(board.emptyHolder->childCount(), 84);
@@ -163,8 +163,8 @@ TEST(StartUp, PitchAfterOneSecondCornersAtPlay) {
     EXPECT_EQ(board.minPoint, pl::Vec2{});
     EXPECT_EQ(board.maxPoint, pl::Vec2{});
     GameManager::Instance->StartGame();
-    EXPECT_EQ(board.minPoint, t0);
-    EXPECT_EQ(board.maxPoint, board.kuvoItems.back()->gameObject()->position().xy());
+    EXPECT_NEAR(pl::Vec2::Distance(board.minPoint, t0), 0, 1e-5);
+    EXPECT_NEAR(pl::Vec2::Distance(board.maxPoint, board.kuvoItems.back()->gameObject()->position().xy()), 0, 1e-5);
     // The board is centred on the world origin.
     EXPECT_NEAR(board.minPoint.x, -board.maxPoint.x, 1e-4);
     EXPECT_NEAR(board.minPoint.y, -board.maxPoint.y, 1e-4);

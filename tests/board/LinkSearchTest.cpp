@@ -52,10 +52,11 @@ INSTANTIATE_TEST_SUITE_P(Paths, LinkCases, ::testing::Values(
     LinkCase{"ThirdTileOfThePictureBlocks", "BCDEF\nGAAAH\nIJKLM", {1, 1}, {1, 3}, 0, {}},
     LinkCase{"DifferentPictures", "AB", {0, 0}, {0, 1}, 0, {}},
     LinkCase{"SameTileTwice", "AA", {0, 0}, {0, 0}, 0, {}},
-    // A segment that meets nothing counts at most 20 cells: the turn 22 cells away is out of
-    // reach from this side, and found from the other side, whose ray meets the partner.
-    LinkCase{"LongEmptyLineStopsAtTwenty",
-             "A.......................\nBCDEFGHIJKLMNOPQRSTUVW.X\nYZabcdefghijklmnopqrstAu", {2, 22}, {0, 0}, 0, {}},
+    // A segment runs as far as the board is wide: the turn 22 cells away is found from
+    // either side (it once was capped at 20 cells, so the result hung on the tapping order).
+    LinkCase{"LongEmptyLineLinksFromThisSide",
+             "A.......................\nBCDEFGHIJKLMNOPQRSTUVW.X\nYZabcdefghijklmnopqrstAu", {2, 22}, {0, 0}, 2,
+             {{0, 0}, {0, 22}, {2, 22}}},
     LinkCase{"LongLineFromTheOtherSide",
              "A.......................\nBCDEFGHIJKLMNOPQRSTUVW.X\nYZabcdefghijklmnopqrstAu", {0, 0}, {2, 22}, 2,
              {{2, 22}, {0, 22}, {0, 0}}}),

@@ -99,12 +99,15 @@ TEST(Pick, BeforeThePitchIsMeasured) {
     HandleGameplay& board = p.board();
     ASSERT_EQ(board.distance2items, 0.f);
     auto tap = [&](int index) { p.runner.TapWorld(board.kuvoItems[static_cast<size_t>(index)]->gameObject()->position().xy()); };
-    board.kuvoItems[0]->ID = board.kuvoItems[1]->ID = 900;
+    auto picture = [&](int index, int id) { board.kuvoItems[static_cast<size_t>(index)]->Init({}, id, false, false); };
+    picture(0, 900);
+    picture(1, 900);
     tap(0);
     tap(1);
     EXPECT_EQ(board.numberLine, 1);
     EXPECT_EQ(board.kuvoItems.size(), 82u);
-    board.kuvoItems[10]->ID = board.kuvoItems[60]->ID = 901;
+    picture(10, 901);
+    picture(60, 901);
     tap(10);
     tap(60);
     EXPECT_EQ(board.kuvoItems.size(), 82u);

@@ -7,6 +7,8 @@
 #include "TestClips.h"
 #include "board/BoardGeometry.h"
 #include "board/HandleGameplay.h"
+#include "board/KuvoItem.h"
+#include "board/model/LinkSearch.h"
 #include "game/GameManager.h"
 #include "game/GlobalValue.h"
 #include "platform/backend/headless/HeadlessRunner.h"
@@ -60,13 +62,19 @@ protected:
         ASSERT_TRUE(load.drawing) << load.error;
         ApplyDrawing(board(), *load.drawing);
     }
+    // The level's gravity may slide the drawn tiles away from where they were drawn: each
+    // pair is tapped where its tiles have come to rest.
     void ClearTwoPairs() {
         Draw("AABB\n");
         ASSERT_TRUE(Tap("PlayButton"));
-        TapTile(0, 0);
-        TapTile(0, 1);
-        TapTile(0, 2);
-        TapTile(0, 3);
+        for (int pair = 0; pair < 2; ++pair) {
+            runner.StepSeconds(1.5f);
+            ASSERT_GE(board().kuvoItems.size(), 2u);
+            const pl::Vec2 a = board().kuvoItems[0]->gameObject()->position().xy();
+            const pl::Vec2 b = board().kuvoItems[1]->gameObject()->position().xy();
+            runner.TapWorld(a);
+            runner.TapWorld(b);
+        }
         ASSERT_EQ(game().State, State::GameSuccess);
     }
 
@@ -143,6 +151,44 @@ TEST_F(PlayFlowTest, RestartFromThePausePanelReplaysTheLevelInTheSameMode) {
     EXPECT_EQ(game().State, State::Menu);
     WaitForStartPanel();
     EXPECT_EQ(game().CurrentLevel, 1);
+}
+
+}  // namespace
+}  // namespace pairlink
+
+namespace pairlink {
+namespace {
+
+// While the tiles show up the board and the HUD take no taps, as under an open panel: a
+// linkable pair tapped then stays, pause opens nothing, and the score stays 0. After play
+// the same pair links.
+TEST_F(PlayFlowTest, TapsDuringTheShowUpReachNeitherTheBoardNorTheHud) {
+    ASSERT_TRUE(Tap("ClassicButton"));
+    ASSERT_TRUE(Tap("ClassicEasyButton"));
+    runner.Step();
+    ASSERT_EQ(runner.scene().name(), "play");
+    runner.StepSeconds(0.5f);
+    ASSERT_FALSE(Shown("GUI_StartUI")) << "the show-up is over too soon for this test";
+    const auto pair = FindHint(board().model);
+    ASSERT_TRUE(pair);
+    const size_t tiles = board().kuvoItems.size();
+    auto tapPair = [&] {
+        runner.TapWorld(BoardGeometry(board()).World(board().model.tile(pair->to).cell));
+        runner.TapWorld(BoardGeometry(board()).World(board().model.tile(pair->from).cell));
+    };
+    tapPair();
+    EXPECT_EQ(board().kuvoItems.size(), tiles);
+    EXPECT_FALSE(board().startItem);
+    for (const char* button : {"PauseButton", "HintButton", "SwapButton"}) runner.TapObject(button);
+    runner.Step();
+    EXPECT_NE(game().State, State::Pause);
+    EXPECT_FALSE(Shown("GUI_Pause"));
+    EXPECT_EQ(game().Score, 0);
+
+    WaitForStartPanel();
+    ASSERT_TRUE(Tap("PlayButton"));
+    tapPair();
+    EXPECT_EQ(board().kuvoItems.size(), tiles - 2);
 }
 
 }  // namespace

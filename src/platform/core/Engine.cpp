@@ -231,7 +231,7 @@ void Engine::Tick(float realDelta) {
         for (auto* o : scene_->AllObjects(false))              // 9. interface drawing
             for (auto& c : o->components())
                 if (c->started_ && c->enabled()) c->OnGUI();
-        drawList_->Build(*scene_);                             // 10. the draw list
+        if (drawListEnabled_) drawList_->Build(*scene_);       // 10. the draw list
     }
     AudioMixer::Advance(realDelta);
     ResumeSequences(true);                                // 11. end of frame

@@ -57,6 +57,8 @@ public:
 
     // What the last frame drew, for the renderer and for tests.
     const DrawList& drawList() const { return *drawList_; }
+    // Tools that never show a frame (the simulator's bot) switch the draw list off.
+    void SetDrawListEnabled(bool on) { drawListEnabled_ = on; }
 
     bool quitRequested() const { return quit_; }
     void RequestQuit() { quit_ = true; }
@@ -78,6 +80,7 @@ private:
     std::vector<std::unique_ptr<Sequence>> sequences_;
     std::unique_ptr<DrawList> drawList_;
     bool quit_ = false;
+    bool drawListEnabled_ = true;
 };
 
 }  // namespace pl

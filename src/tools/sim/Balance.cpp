@@ -6,6 +6,7 @@
 
 #include "scenes/LevelChecker.h"
 #include "scenes/LevelFile.h"
+#include "tools/sim/ParallelRuns.h"
 #include "tools/sim/PlayBot.h"
 #include "tools/sim/PlayCommands.h"
 #include "tools/sim/SimOptions.h"
@@ -43,6 +44,34 @@ struct Sums {
     }
 };
 
+// A level's result as a line of text, so that it can come back from another process.
+std::string ResultText(const PlayResult& r) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "%d %d %d %.9g %.9g", r.won ? 1 : 0, r.stars, r.swaps, r.time, r.longestGap);
+    return buf;
+}
+PlayResult ResultOf(const std::string& text) {
+    PlayResult r;
+    int won = 0;
+    std::sscanf(text.c_str(), "%d %d %d %f %f", &won, &r.stars, &r.swaps, &r.time, &r.longestGap);
+    r.won = won != 0;
+    return r;
+}
+
+std::string ModeRunText(const ModeRun& m) {
+    return std::to_string(m.completed ? 1 : 0) + " " + std::to_string(m.lastLevel) + " " + std::to_string(m.swapsLeft) +
+           " " + std::to_string(m.score) + " " + m.ending;
+}
+ModeRun ModeRunOf(const std::string& text) {
+    ModeRun m;
+    int completed = 0;
+    char ending[64] = "";
+    std::sscanf(text.c_str(), "%d %d %d %d %63s", &completed, &m.lastLevel, &m.swapsLeft, &m.score, ending);
+    m.completed = completed != 0;
+    m.ending = ending;
+    return m;
+}
+
 void ModeTable(const ModeLevels& m, int runs, float pace, std::ostream& out) {
     const bool perPair = m.mode == KuvoGame::GameMode::TimeChallenge;
     out << "### " << KuvoGame::ToString(m.mode) << " (\"" << m.GameModeName
@@ -50,17 +79,24 @@ void ModeTable(const ModeLevels& m, int runs, float pace, std::ostream& out) {
     out << "| Level | Board | Pictures | Gravity | Rules | Limit | Win rate | Mean stars | Mean swaps | "
         << (perPair ? "Longest gap / limit" : "Mean time / limit") << " |\n";
     out << "|---|---|---|---|---|---|---|---|---|---|\n";
+    // Every deal of every level, then every whole-mode run: all on the machine's cores at once.
+    const int levelJobs = static_cast<int>(m.Levels.size()) * runs;
+    const std::vector<std::string> results = RunInParallel(levelJobs + runs, [&](int n) {
+        PlayOptions o;
+        o.mode = m.mode;
+        o.pace = pace;
+        if (n < levelJobs) {
+            o.level = n / runs + 1;
+            o.seed = static_cast<uint64_t>(n % runs) + 1;
+            return ResultText(PlayBot::Play(o));
+        }
+        o.seed = static_cast<uint64_t>(n - levelJobs) + 1;
+        return ModeRunText(PlayBot::PlayMode(o));
+    });
     for (size_t i = 0; i < m.Levels.size(); ++i) {
         const LevelBoard& b = m.Levels[i];
         Sums s;
-        for (int k = 0; k < runs; ++k) {
-            PlayOptions o;
-            o.mode = m.mode;
-            o.level = static_cast<int>(i) + 1;
-            o.seed = static_cast<uint64_t>(k) + 1;
-            o.pace = pace;
-            s.Add(PlayBot::Play(o));
-        }
+        for (int k = 0; k < runs; ++k) s.Add(ResultOf(results[i * static_cast<size_t>(runs) + static_cast<size_t>(k)]));
         std::string rules;
         if (b.Mode == KuvoGame::GameMode::Explosion)
             rules = std::to_string(b.ArcadeExplosionItemsLockedCouple) + " locked, " +
@@ -82,11 +118,7 @@ void ModeTable(const ModeLevels& m, int runs, float pace, std::ostream& out) {
     double swapsLeft = 0, score = 0;
     std::string lost;
     for (int k = 0; k < runs; ++k) {
-        PlayOptions o;
-        o.mode = m.mode;
-        o.seed = static_cast<uint64_t>(k) + 1;
-        o.pace = pace;
-        ModeRun run = PlayBot::PlayMode(o);
+        const ModeRun run = ModeRunOf(results[static_cast<size_t>(levelJobs + k)]);
         completed += run.completed ? 1 : 0;
         swapsLeft += run.swapsLeft;
         score += run.score;

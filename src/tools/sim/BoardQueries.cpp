@@ -1,13 +1,10 @@
 // The board queries of pairlink-sim: a link between two tapped tiles, and whether a board
-// is alive. Both run the real play scene on the headless backend.
+// is alive. Both ask the board model of the drawing; no scene is built.
 #include <charconv>
 #include <sstream>
 
-#include "board/HandleGameplay.h"
-#include "board/KuvoItem.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
-#include "tools/sim/DrawnBoardRun.h"
+#include "board/model/LinkSearch.h"
+#include "scenes/PlaySceneDrawing.h"
 #include "tools/sim/SimCommand.h"
 
 namespace pairlink::sim {
@@ -52,10 +49,16 @@ bool ParseCell(const BoardDrawing& d, const std::string& rowText, const std::str
     return true;
 }
 
-bool StartRun(DrawnBoardRun& run, std::ostream& err) {
-    if (run.Start()) return true;
-    err << run.drawing().file << ": the board never became ready to play\n";
-    return false;
+// The drawing as the board model has it: its tiles row after row, each picture its character's.
+BoardState ModelOf(const BoardDrawing& d) {
+    BoardState board(d.rowCount(), d.columnCount());
+    for (int r = 0; r < d.rowCount(); ++r)
+        for (int c = 0; c < d.columnCount(); ++c)
+            if (!d.Empty(r, c)) {
+                const int id = BoardDrawing::PictureId(d.At(r, c));
+                board.AddTile({r, c}, {id, id, false, false});
+            }
+    return board;
 }
 }  // namespace
 
@@ -70,20 +73,19 @@ int RunLink(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         !ParseCell(drawing, args[3], args[4], second, err))
         return kBadInput;
 
-    DrawnBoardRun run(drawing);
-    if (!StartRun(run, err)) return 1;
-    HandleGameplay& board = run.board();
-    board.Points.clear();
-    run.Tap(first);
-    run.Tap(second);
-    if (board.Points.empty()) {
+    const BoardState board = ModelOf(drawing);
+    const int start = board.TileAt(first), tapped = board.TileAt(second);
+    // Two tiles of different pictures are refused before any search, as the board does.
+    std::optional<Link> link;
+    if (board.tile(start).content.id == board.tile(tapped).content.id) link = FindMoveLink(board, tapped, start);
+    if (!link) {
         out << "{\"linked\": false}\n";
         return 0;
     }
-    const BoardGeometry geo = run.geometry();
     std::ostringstream path;
-    for (size_t n = 0; n < board.Points.size(); ++n) path << (n ? ", " : "") << CellJson(geo.CellAt(board.Points[n]));
-    out << "{\"linked\": true, \"segments\": " << board.numberLine << ", \"path\": [" << path.str() << "]}\n";
+    const std::vector<Cell> cells = link->Path();
+    for (size_t n = 0; n < cells.size(); ++n) path << (n ? ", " : "") << CellJson(cells[n]);
+    out << "{\"linked\": true, \"segments\": " << link->segments << ", \"path\": [" << path.str() << "]}\n";
     return 0;
 }
 
@@ -95,19 +97,11 @@ int RunAlive(const std::vector<std::string>& args, std::ostream& out, std::ostre
     BoardDrawing drawing;
     if (!LoadDrawing(args, drawing, err)) return kBadInput;
 
-    DrawnBoardRun run(drawing);
-    if (!StartRun(run, err)) return 1;
-    HandleGameplay& board = run.board();
-    const bool alive = board.AnyLinkable();
-    board.hint1 = nullptr;
-    board.hint2 = nullptr;
-    board.CheckHint();
-    const BoardGeometry geo = run.geometry();
-    std::string hint = "null";
-    if (board.hint1 && board.hint2)
-        hint = "[" + CellJson(geo.CellAt(board.hint1->gameObject()->position().xy())) + ", " +
-               CellJson(geo.CellAt(board.hint2->gameObject()->position().xy())) + "]";
-    out << "{\"alive\": " << (alive ? "true" : "false") << ", \"hint\": " << hint << "}\n";
+    const BoardState board = ModelOf(drawing);
+    const std::optional<Link> hint = FindHint(board);
+    std::string found = "null";
+    if (hint) found = "[" + CellJson(board.tile(hint->from).cell) + ", " + CellJson(board.tile(hint->to).cell) + "]";
+    out << "{\"alive\": " << (hint ? "true" : "false") << ", \"hint\": " << found << "}\n";
     return 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include "board/HandleGameplay.h"
 #include "board/KuvoItem.h"
+#include "board/model/LinkSearch.h"
 #include "game/GUI_Success.h"
 #include "game/GameManager.h"
 #include "game/GlobalValue.h"
@@ -31,27 +32,15 @@ pl::Vec2 Centre(const KuvoItem* k) {
     return k->gameObject()->position().xy();
 }
 
-// A pair the player can link now, found with the tiles' own pair test. The first tile
+// A pair the player can link now, found by the board model's hint search. The first tile
 // returned is the partner the search reached, so tapping it first and the searching tile
 // second lets the move-mode search start from the same tile.
 bool FindPair(HandleGameplay& board, KuvoItem*& first, KuvoItem*& second) {
-    const pl::Ref<KuvoItem> keep1 = board.hint1, keep2 = board.hint2;
-    bool found = false;
-    for (auto& ref : board.kuvoItems) {
-        KuvoItem* k = ref.get();
-        if (!k || !k->enabled() || !k->gameObject()->activeInHierarchy()) continue;
-        board.hint1 = nullptr;
-        board.hint2 = nullptr;
-        if (k->CheckHint(true) && board.hint1 && board.hint2) {
-            second = board.hint1.get();
-            first = board.hint2.get();
-            found = true;
-            break;
-        }
-    }
-    board.hint1 = keep1;
-    board.hint2 = keep2;
-    return found;
+    const std::optional<Link> hint = FindHint(board.model);
+    if (!hint) return false;
+    second = board.TileOf(hint->from);
+    first = board.TileOf(hint->to);
+    return first && second && first->gameObject()->activeInHierarchy() && second->gameObject()->activeInHierarchy();
 }
 
 // The stars the player is shown: the success panel's lit stars, or the bar's count when the
@@ -165,6 +154,7 @@ PlayResult PlayBot::PlayToEnd(float pace, float maxSeconds) {
 
 PlayResult PlayBot::Play(const PlayOptions& o) {
     pl::HeadlessRunner runner(o.seed);
+    runner.engine().SetDrawListEnabled(false);  // nobody looks at the bot's frames
     RegisterScenes(runner.engine());
     // A player who reached this level, holding the mode's full allowance.
     LevelLoad levels = LevelFile::LoadAll();
@@ -187,6 +177,7 @@ PlayResult PlayBot::Play(const PlayOptions& o) {
 
 ModeRun PlayBot::PlayMode(const PlayOptions& o) {
     pl::HeadlessRunner runner(o.seed);
+    runner.engine().SetDrawListEnabled(false);  // nobody looks at the bot's frames
     RegisterScenes(runner.engine());
     GlobalValue::Mode(o.mode);
     runner.Load("play");

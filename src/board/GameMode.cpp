@@ -1,4 +1,4 @@
-#include "game/GameMode.h"
+#include "board/GameMode.h"
 
 #include <string>
 

@@ -1,0 +1,47 @@
+// What the board tells the game: GameManager turns it into the attempt's state, the
+// player's counters, the panels and the sounds.
+#include "audio/SoundManager.h"
+#include "game/GameManager.h"
+#include "game/Sfx.h"
+#include "screens/MenuManager.h"
+
+namespace pairlink {
+namespace {
+// The colour of the points that rise from a removed tile.
+constexpr pl::Color kScoreYellow{1.f, 235.f / 255.f, 4.f / 255.f, 1.f};
+}  // namespace
+
+bool GameManager::BoardInPlay() const { return State == GameState::Playing; }
+
+void GameManager::BoardShownUp() {
+    if (MenuManager* menu = MenuManager::Instance.get()) menu->FinishInit();
+}
+
+void GameManager::SetLevelTimer(float seconds) { Timer = seconds; }
+
+void GameManager::BoardCleared() { Success(); }
+
+void GameManager::BoardDead() { CantLink(); }
+
+void GameManager::RestartLevelClock() { time = 0; }
+
+void GameManager::LinkMade() { Combo += 1; }
+
+void GameManager::LinkRefused() {
+    Combo = 0;
+    WrongLink();
+}
+
+void GameManager::ShowPoints(pl::Vec2 world) { ShowFloatingText(std::nullopt, world, kScoreYellow); }
+
+void GameManager::PlaySound(BoardSound sound) {
+    switch (sound) {
+        case BoardSound::Pick: PlaySfx(&SoundManager::pick); break;
+        case BoardSound::Wrong: PlaySfx(&SoundManager::wrong); break;
+        case BoardSound::Correct: PlaySfx(&SoundManager::correct); break;
+        case BoardSound::Unlock: PlaySfx(&SoundManager::unlock); break;
+        case BoardSound::Swap: PlaySfx(&SoundManager::swap); break;
+    }
+}
+
+}  // namespace pairlink
