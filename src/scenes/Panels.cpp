@@ -154,7 +154,7 @@ MenuManager* BuildPlayScreens(pl::Scene& scene) {
         pause->GetComponent<pl::Button>()->AddListener(Call(menu, &MenuManager::Pause));
     // Until play is pressed the board and the HUD take no taps: the tiles are still showing up.
     auto* cover = kit::Picture(kit::MakeCanvas(scene, "ShowUpCanvas", kShowUpCoverSortingOrder), "ShowUpCover",
-                               "ui/white", {4000, 2400}, {}, pl::Color{1, 1, 1, 0});
+                               "ui/white", {4000, 4000}, {}, pl::Color{1, 1, 1, 0});  // either shape of the canvas
     cover->raycastTarget = true;
     cover->gameObject()->AddComponent<ShowUpCover>();
 

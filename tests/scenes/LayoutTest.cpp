@@ -164,7 +164,7 @@ TEST_P(LayoutTest, HudAndEveryPanelOfThePlayScene) {
     runner.Step();
     // While the tiles show up a cover holds every tap; play takes it away.
     pl::Widget* hintButton = runner.Find("HintButton")->GetComponent<pl::Widget>();
-    EXPECT_EQ(pl::ui::EventSystem::ButtonAt(runner.scene(), hintButton->WorldCenter()), nullptr);
+    EXPECT_EQ(pl::ui::EventSystem::ButtonAt(runner.scene(), hintButton->SeenCenter()), nullptr);
     runner.Find("ShowUpCover")->SetActive(false);
     ExpectUsable("GUI_UI");
     for (const char* panel : {"GUI_StartUI", "GUI_Success", "GUI_Pause", "GUI_OutOfSwap", "GUI_ShowRunOutOfTime",
