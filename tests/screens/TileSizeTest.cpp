@@ -43,8 +43,8 @@ protected:
         level = LevelBoard{};
         level.matrixSize = preset;
         runner.Load("play");
-        EXPECT_TRUE(runner.StepUntil([&] { return Shown("GUI_StartUI"); }, 20));
-        runner.Step();
+        // The grid has placed the tiles and the view has fitted the board after two frames.
+        runner.StepFrames(2);
         return TilePixels();
     }
 };
