@@ -29,7 +29,7 @@ pl::GameObject* ModeMenu(pl::GameObject* canvas, HomeMenu* menu, const char* nam
         kit::TextButton(modal.card, buttons[i], captions[i], {620, 150}, {0, y}, Call(menu, ops[i]));
         std::string levels = buttons[i];
         levels.replace(levels.rfind("Button"), 6, "LevelsButton");  // "ClassicEasyLevelsButton"
-        kit::IconButton(modal.card, levels, "ui/icon_levels", {110, 110}, {380, y},
+        kit::IconButton(modal.card, levels, "ui/icon_levels", {120, 120}, {380, y},
                         [ref = pl::Ref<HomeMenu>(menu), mode = modes[i]] {
                             if (HomeMenu* m = ref.get()) m->OpenLevels(mode);
                         });
