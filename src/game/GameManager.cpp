@@ -10,6 +10,7 @@
 #include "game/SavedLevel.h"
 #include "game/Sfx.h"
 #include "game/UI_StarsManager.h"
+#include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -213,7 +214,9 @@ void GameManager::ShowFloatingText(std::optional<std::string> text, pl::Vec2 pos
     if (!FloatingText) return;
     GUI_UI* hud = menuManager.get();
     pl::GameObject* copy = FloatingText.Instantiate(hud ? hud->gameObject() : nullptr);
-    copy->SetPosition({positon.x, positon.y, 0});
+    // The HUD lies over the screen: the score rises where the player sees the tile.
+    const pl::Vec2 seen = pl::Camera::CurrentWorldView().Show(positon);
+    copy->SetPosition({seen.x, seen.y, 0});
     if (!text) text = "+" + std::to_string(points);
     if (auto* ft = copy->GetComponent<pairlink::FloatingText>()) ft->SetText(*text, color);
 }

@@ -17,6 +17,7 @@
 #include "scenes/SoundSetup.h"
 #include "scenes/TileTemplate.h"
 #include "screens/AutoDestroy.h"
+#include "screens/BoardView.h"
 #include "screens/MenuManager.h"
 
 namespace pairlink {
@@ -97,7 +98,10 @@ HandleGameplay* AddLevelBoard(pl::GameObject* parent, const LevelBoard& level, c
 
 PlayScene BuildPlayScene(pl::Scene& scene, const PlaySceneOptions& options) {
     PlayScene out;
-    scene.CreateObject("Main Camera")->AddComponent<pl::Camera>();
+    auto* camera = scene.CreateObject("Main Camera");
+    camera->AddComponent<pl::Camera>();
+    // Held upright, the board is shown turned and as large as the HUD leaves room for.
+    camera->AddComponent<BoardView>();
 
     out.canvas = scene.CreateObject("Canvas");
     out.canvas->AddComponent<pl::Canvas>();

@@ -24,12 +24,6 @@ namespace {
 struct GameFlow : WindowTest {
     std::string Path(const std::string& name) { return ScreenshotDir() + "/flow_" + name + ".png"; }
 
-    void Play(const std::string& text) {
-        std::string error;
-        auto script = pl::Script::Parse(text, &error);
-        ASSERT_TRUE(script) << error;
-        ASSERT_EQ(runner->RunScript(*script, 1.f / 30), 0) << "a step of the script could not act";
-    }
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 600) {
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;

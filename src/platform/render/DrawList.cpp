@@ -32,6 +32,20 @@ Color Fade(Color c, float alpha) {
 struct DrawListWriter {
     DrawList& list;
     Color tint = Color::white();  // of the object being visited and its parents
+    WorldView view;
+
+    // A world object seen through the camera's world view: it stands where the view shows its
+    // centre, scaled with the view, and stays upright.
+    void ShowInView(DrawItem& d) const {
+        d.transform.t = view.Show(d.transform.t);
+        d.transform.a = d.transform.a * view.zoom;
+        d.transform.b = d.transform.b * view.zoom;
+        d.size = d.size * view.zoom;
+        d.fontSize *= view.zoom;
+        for (Vec2& p : d.points) p = view.Show(p);
+        d.startWidth *= view.zoom;
+        d.endWidth *= view.zoom;
+    }
 
     // Places an interface item in its widget's rectangle; an invisible one is taken back.
     void Rect(DrawItem& item, const Affine2& m, const Widget& w, float alpha) {
@@ -43,8 +57,9 @@ struct DrawListWriter {
         if (item.color.a <= 0.001f) --list.count_;
     }
 
-    void Visit(GameObject* o, const Affine2& parent, float parentAlpha, int canvasOrder) {
+    void Visit(GameObject* o, const Affine2& parent, float parentAlpha, int canvasOrder, bool inWorld) {
         if (!o->activeSelf()) return;
+        const size_t first = list.count_;
         const auto& v = o->visual;
         Vec3 s = o->localScale();
         const Button* button = nullptr;
@@ -61,6 +76,7 @@ struct DrawListWriter {
         const float press = pressed ? kPressedScale : 1.f;
         Affine2 m = parent * Affine2::TRS(o->localPosition().xy() + v.offset, o->localRotation() + v.rotation,
                                           {s.x * v.scale.x * press, s.y * v.scale.y * press});
+        if (canvas && canvas->screenSpace) inWorld = false;
         const Color outer = tint;
         tint = {tint.r * v.tint.r, tint.g * v.tint.g, tint.b * v.tint.b, 1};
 
@@ -120,7 +136,9 @@ struct DrawListWriter {
                 }
             }
         }
-        for (auto* child : o->children()) Visit(child, m, alpha, canvasOrder);
+        if (inWorld && !view.identity())
+            for (size_t i = first; i < list.count_; ++i) ShowInView(list.items_[i]);
+        for (auto* child : o->children()) Visit(child, m, alpha, canvasOrder, inWorld);
         tint = outer;
     }
 };
@@ -168,7 +186,8 @@ void DrawList::PutInOrder() {
 void DrawList::Build(Scene& scene) {
     count_ = 0;
     DrawListWriter w{*this};
-    for (auto* root : scene.roots()) w.Visit(root, Affine2{}, 1, 0);
+    w.view = Camera::CurrentWorldView();
+    for (auto* root : scene.roots()) w.Visit(root, Affine2{}, 1, 0, true);
     PutInOrder();
     if (auto* cam = Camera::main()) background = cam->backgroundColor;
 }

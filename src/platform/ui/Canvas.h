@@ -8,6 +8,9 @@ namespace pl {
 class Canvas : public Component {
 public:
     int sortingOrder = 0;
+    // An interface laid over the screen (HUD, panels, backdrop): the camera's world view
+    // does not turn or move it.
+    bool screenSpace = false;
     static constexpr float kUnitsPerWorldUnit = 100;
 };
 

@@ -117,7 +117,11 @@ int DesktopRunner::RunScript(const Script& script, float fixedDelta) {
     int failedShots = 0;  // a screenshot that could not be written fails the run
     while (!player.quit() && !player.finished() && !window_->ShouldClose() && !engine().quitRequested() && !stopRequested) {
         Frame(
-            fixedDelta, [&] { player.BeforeFrame(now); },
+            fixedDelta,
+            [&] {
+                player.BeforeFrame(now);
+                if (auto size = player.TakeResize()) Resize(size->first, size->second);
+            },
             [&] {
                 for (const std::string& path : player.AfterFrame(now)) {
                     if (!SaveScreenshot(path)) {
@@ -131,6 +135,14 @@ int DesktopRunner::RunScript(const Script& script, float fixedDelta) {
     }
     Application::NotifySuspend();
     return player.failures() == 0 && failedShots == 0 ? 0 : 1;
+}
+
+void DesktopRunner::Resize(int width, int height) {
+    window_->SetSize(width, height);
+    // The window system may answer later; the canvas follows what the next frames report.
+    int w = 0, h = 0;
+    window_->FramebufferSize(w, h);
+    Screen::SetSize(w, h);
 }
 
 bool DesktopRunner::SaveScreenshot(const std::string& path) {

@@ -44,6 +44,8 @@ public:
     static void RequestStop();
 
     bool SaveScreenshot(const std::string& path);
+    // Gives the window a new size, as when the player turns the phone.
+    void Resize(int width, int height);
     // Called with each screenshot path a script took (tests read the scene at that moment).
     std::function<void(const std::string&)> onScreenshot;
     const gfx::RenderFrame& lastFrame() const { return step_.lastFrame(); }

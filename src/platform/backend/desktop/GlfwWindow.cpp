@@ -155,6 +155,11 @@ void GlfwWindow::SwapBuffers() { glfwSwapBuffers(window_); }
 void GlfwWindow::SetSwapInterval(int interval) { glfwSwapInterval(interval); }
 void GlfwWindow::FramebufferSize(int& width, int& height) const { glfwGetFramebufferSize(window_, &width, &height); }
 
+void GlfwWindow::SetSize(int width, int height) {
+    glfwSetWindowSize(window_, width, height);
+    glfwPollEvents();
+}
+
 // Window coordinates (top-left origin, screen units) to framebuffer pixels from the bottom.
 void GlfwWindow::Pointer(double x, double y) {
     int ww = 1, wh = 1, fw = 1, fh = 1;

@@ -40,6 +40,8 @@ public:
     // Whether the window system asked for the picture again (uncovered, resized) since the
     // last call.
     bool TakeRefreshRequest();
+    // Asks for a new window size (a scripted turn of the phone); the framebuffer follows.
+    void SetSize(int width, int height);
 
 private:
     static void OnMouseButton(GLFWwindow* w, int button, int action, int mods);

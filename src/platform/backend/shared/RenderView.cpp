@@ -13,7 +13,7 @@ RenderView RenderView::Current() {
     if (Engine::HasCurrent())
         if (Camera* cam = Camera::main()) {
             v.centre = cam->center();
-            v.halfHeight = cam->orthographicSize;
+            v.halfHeight = cam->halfHeight();
             v.halfWidth = cam->halfWidth();
         }
     return v;

@@ -5,7 +5,7 @@
 namespace pl::gfx {
 
 // What part of the world a frame shows and where: the camera's rectangle, mapped onto the
-// letterboxed 16:9 viewport inside the framebuffer.
+// letterboxed viewport of the canvas's shape inside the framebuffer.
 struct RenderView {
     Vec2 centre{0, 0};
     float halfWidth = 5.4f * 16.f / 9.f, halfHeight = 5.4f;
@@ -13,7 +13,7 @@ struct RenderView {
     int framebufferWidth = 1920, framebufferHeight = 1080;
 
     float pixelsPerWorld() const { return viewport.h / (2 * halfHeight); }
-    // How much larger the whole framebuffer is than the view (1 in a 16:9 window).
+    // How much larger the whole framebuffer is than the view (1 when the window has the canvas's shape).
     float windowScaleX() const { return viewport.w > 0 ? static_cast<float>(framebufferWidth) / viewport.w : 1; }
     float windowScaleY() const { return viewport.h > 0 ? static_cast<float>(framebufferHeight) / viewport.h : 1; }
     // The view of the active scene's main camera and the current screen size.

@@ -89,6 +89,10 @@ std::optional<Script> Script::Parse(std::string_view text, std::string* error) {
         } else if (verb == "screenshot" && args == 1) {
             a.kind = ScriptAction::Kind::Screenshot;
             a.name = w[3];
+        } else if (verb == "size" && args == 2) {
+            a.kind = ScriptAction::Kind::Resize;
+            if (!Integer(w[3], a.row) || !Integer(w[4], a.column) || a.row <= 0 || a.column <= 0)
+                return fail("size takes a width and a height in pixels");
         } else if (verb == "quit" && args == 0) {
             a.kind = ScriptAction::Kind::Quit;
         } else {

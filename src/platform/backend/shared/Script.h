@@ -11,13 +11,14 @@
 namespace pl {
 
 // One timed step of a script: "at 2.0 tap PlayButton", "at 3.5 tapcell 2 5",
-// "at 3.6 tapworld 1.5 -2", "at 4 key Space", "at 5 screenshot out/home.png", "at 6 quit".
+// "at 3.6 tapworld 1.5 -2", "at 4 key Space", "at 5 screenshot out/home.png", "at 5.5 size 2340 1080"
+// (the window takes that size, as a phone turned on its side), "at 6 quit".
 struct ScriptAction {
-    enum class Kind { Tap, TapCell, TapWorld, Key, Screenshot, Quit };
+    enum class Kind { Tap, TapCell, TapWorld, Key, Screenshot, Resize, Quit };
     double at = 0;  // seconds of script time (frames times the fixed frame time)
     Kind kind = Kind::Quit;
     std::string name;  // Tap: object name; Screenshot: file path
-    int row = 0, column = 0;
+    int row = 0, column = 0;  // Resize: width and height in pixels
     Vec2 world;
     Key key = Key::None;
     int line = 0;

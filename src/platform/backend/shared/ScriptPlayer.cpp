@@ -21,8 +21,8 @@ std::optional<Vec2> CentreOf(std::string_view name) {
     if (!o) return std::nullopt;
     Widget* w = o->GetComponent<Widget>();
     if (!w) w = o->GetComponentInChildren<Widget>();
-    if (w) return w->WorldCenter();
-    return o->position().xy();
+    if (w) return w->SeenCenter();
+    return Camera::Seen(o, o->position().xy());
 }
 
 }  // namespace
@@ -52,7 +52,8 @@ void ScriptPlayer::BeforeFrame(double now) {
                 break;
             case ScriptAction::Kind::TapCell: {
                 std::optional<Vec2> c = Locator() ? Locator()(a.row, a.column) : std::nullopt;
-                if (c) TapAt(*c);
+                // A cell is a place on the board, which the world view may have turned.
+                if (c) TapAt(Camera::CurrentWorldView().Show(*c));
                 else Fail(a, "no board cell " + std::to_string(a.row) + " " + std::to_string(a.column));
                 break;
             }
@@ -61,6 +62,7 @@ void ScriptPlayer::BeforeFrame(double now) {
                 Input::SetKey(a.key, true);
                 heldKeys_.push_back(a.key);
                 break;
+            case ScriptAction::Kind::Resize: resize_ = {a.row, a.column}; break;
             case ScriptAction::Kind::Screenshot:
             case ScriptAction::Kind::Quit: break;  // after the frame
         }

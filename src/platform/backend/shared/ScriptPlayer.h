@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/shared/Script.h"
@@ -27,6 +28,8 @@ public:
     bool quit() const { return quit_; }
     bool finished() const { return next_ >= script_.actions.size() && heldKeys_.empty(); }
     int failures() const { return failures_; }
+    // The window size a "size" step asked for in the last BeforeFrame, once.
+    std::optional<std::pair<int, int>> TakeResize() { return std::exchange(resize_, std::nullopt); }
 
 private:
     void Fail(const ScriptAction& a, const std::string& why);
@@ -37,6 +40,7 @@ private:
     std::vector<Key> heldKeys_;
     bool quit_ = false;
     int failures_ = 0;
+    std::optional<std::pair<int, int>> resize_;
 };
 
 }  // namespace pl
