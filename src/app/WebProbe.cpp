@@ -28,8 +28,9 @@ EM_JS(double, pl_web_css_ratio, (), {
     return css > 0 ? canvas.width / css : 1;
 });
 
-nlohmann::json PagePoint(pl::Vec2 world) {
-    const pl::Vec2 s = pl::Camera::WorldToScreen(world);
+// A point as the player sees it on the page (the board's view may be turned upright).
+nlohmann::json PagePoint(pl::Vec2 seen) {
+    const pl::Vec2 s = pl::Camera::WorldToScreen(seen);
     const double ratio = pl_web_css_ratio();
     return {{"x", s.x / ratio}, {"y", (pl::Screen::height() - s.y) / ratio}};
 }
@@ -55,13 +56,14 @@ EMSCRIPTEN_KEEPALIVE const char* pairlink_probe() {
     HandleGameplay* board = HandleGameplay::Instance.get();
     if (!board) return Answer(j);
     BoardGeometry geometry(*board);
+    const pl::WorldView view = pl::Camera::CurrentWorldView();
     const std::vector<int> ids = geometry.Snapshot(*board);
     nlohmann::json tiles = nlohmann::json::array();
     for (int r = 0; r < geometry.rows(); ++r)
         for (int c = 0; c < geometry.columns(); ++c) {
             const int id = ids[static_cast<size_t>(r * geometry.columns() + c)];
             if (id < 0) continue;
-            nlohmann::json t = PagePoint(geometry.World({r, c}));
+            nlohmann::json t = PagePoint(view.Show(geometry.World({r, c})));
             t["row"] = r;
             t["col"] = c;
             t["id"] = id;
@@ -76,7 +78,8 @@ EMSCRIPTEN_KEEPALIVE const char* pairlink_probe() {
         for (int b = a + 1; b < static_cast<int>(ids.size()); ++b) {
             if (!search.Linkable(a, b)) continue;
             const int cols = geometry.columns();
-            j["pair"] = {PagePoint(geometry.World({a / cols, a % cols})), PagePoint(geometry.World({b / cols, b % cols}))};
+            j["pair"] = {PagePoint(view.Show(geometry.World({a / cols, a % cols}))),
+                         PagePoint(view.Show(geometry.World({b / cols, b % cols})))};
             return Answer(j);
         }
     }
@@ -89,7 +92,7 @@ EMSCRIPTEN_KEEPALIVE const char* pairlink_locate(const char* name) {
     if (!o || !o->activeInHierarchy()) return Answer(nullptr);
     pl::Widget* w = o->GetComponent<pl::Widget>();
     if (!w) w = o->GetComponentInChildren<pl::Widget>();
-    return Answer(PagePoint(w ? w->WorldCenter() : o->position().xy()));
+    return Answer(PagePoint(w ? w->SeenCenter() : pl::Camera::Seen(o, o->position().xy())));
 }
 
 EMSCRIPTEN_KEEPALIVE int pairlink_pref_int(const char* key) { return pl::PlayerPrefs::GetInt(key); }

@@ -210,6 +210,9 @@ TEST_F(SoundManagerTest, WithoutAManagerEveryOperationLogsAndDoesNothing) {
 // are in the manager's hands at once, silent, and sound the moment they are made: the
 // manager holds the very clip that the maker fills.
 TEST_F(SoundManagerTest, ClipsMadeInTheBackgroundAreHeldAtOnceAndFilledWhenMade) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser build has no threads: its clips are made one a frame";
+#endif
     pl::AudioClip::PrepareInBackground({"pick", "music1"});
     auto music = pl::AudioClip::Get("music1");
     ASSERT_TRUE(music);

@@ -287,6 +287,9 @@ TEST_F(LevelFolder, AMissingFileIsRefused) {
 
 // What is not a plain file of sane size is refused by name, before anything is read from it.
 TEST_F(LevelFolder, OnlyPlainFilesOfSaneSizeAreRead) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser's file system has no pipes or devices";
+#endif
     const auto file = dir / "NoMistake.json";
     struct Case {
         const char* what;

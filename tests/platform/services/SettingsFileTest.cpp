@@ -56,6 +56,9 @@ TEST_F(SettingsFileTest, AnUnreadableFileIsNamed) {
 // What is not a plain settings file of sane size gives the fallbacks at once: never an
 // exception, an endless read or a wait on a pipe.
 TEST_F(SettingsFileTest, FoldersDevicesAndHugeFilesGiveTheFallbacks) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser's file system has no pipes or devices";
+#endif
     const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("pl_settings_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "folder.json");
