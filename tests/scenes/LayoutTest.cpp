@@ -208,6 +208,10 @@ TEST_P(LayoutTest, LevelMapAndLoadingScreens) {
     runner.Load("SelectLevel");
     runner.Step();
     ExpectUsable("MapCanvas");
+    // The list of a mode's levels, where the start panel's levels button leads.
+    runner.Load("LevelList");
+    runner.Step();
+    ExpectUsable("LevelListCanvas");
     for (const char* scene : {"LoadScene", "SceneLoader", "LoadMenu", "LoadLevel", "LV1"}) {
         SCOPED_TRACE(scene);
         runner.Load(scene);

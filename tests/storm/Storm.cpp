@@ -96,12 +96,16 @@ void Storm::RandomAction() {
     return JumpScene();
 }
 
-void Storm::Tap(pl::Vec2 world) {
-    const pl::Vec2 screen = pl::Camera::WorldToScreen(world);
+void Storm::Tap(pl::Vec2 seen) {
+    const pl::Vec2 screen = pl::Camera::WorldToScreen(seen);
     pl::Input::SetPointer(screen, true);
     pl::Input::SetPointer(screen, false);
     tapThisFrame_ = true;
     Frame();
+}
+
+pl::Vec2 Storm::Seen(const KuvoItem& tile) {
+    return pl::Camera::Seen(tile.gameObject(), tile.gameObject()->position().xy());
 }
 
 void Storm::PairTap() {
@@ -143,14 +147,15 @@ void Storm::PairTap() {
     const pl::Ref<GameManager> gmRef(gm);
     // The board and the game are the same ones still, not new ones at the same address.
     auto same = [&] { return boardRef && boardRef.get() == HandleGameplay::Instance.get() && gmRef && gmRef.get() == GameManager::Instance.get(); };
-    const pl::Vec2 posB = b->gameObject()->position().xy();
+    // Tapped where the player sees them: an upright phone shows the board turned.
+    const pl::Vec2 seenA = Seen(*a), seenB = Seen(*b);
     // Only the references are read after a tap: the tap may end the scene.
     const bool lockedA = a->isLocked(), lockedB = b->isLocked();
-    Tap(a->gameObject()->position().xy());
+    Tap(seenA);
     judged = judged && first && second && same() && board->startItem == first.get() && !PanelOpen() &&
              gm->State == State::Playing;
     const int comboBefore = judged ? gm->Combo : 0;
-    Tap(posB);
+    Tap(seenB);
     if (!judged || !same()) return;
     ++figures_.judgedTaps;
     // A link takes both tiles off the board, or unlocks them, and raises the combo.
@@ -175,7 +180,7 @@ void Storm::TapButton() {
     if (reachable.empty()) return TapScreenPoint();
     pl::Widget* w = reachable[static_cast<size_t>(Below(static_cast<int>(reachable.size())))];
     actionText_ = "tap button " + w->gameObject()->name + " in " + scene->name();
-    Tap(w->WorldCenter());
+    Tap(w->SeenCenter());
 }
 
 void Storm::TapCell() {
@@ -184,7 +189,7 @@ void Storm::TapCell() {
     const BoardGeometry geometry(*board);
     const Cell cell{Below(geometry.rows() + 2) - 1, Below(geometry.columns() + 2) - 1};
     actionText_ = "tap cell (" + std::to_string(cell.row) + "," + std::to_string(cell.col) + ")";
-    Tap(geometry.World(cell));
+    Tap(pl::Camera::Seen(board->gameObject(), geometry.World(cell)));
 }
 
 void Storm::TapScreenPoint() {

@@ -72,7 +72,9 @@ private:
 
     // One frame, then every rule.
     void Frame();
-    void Tap(pl::Vec2 world);
+    // A tap at a point of the screen canvases (where the player sees it).
+    void Tap(pl::Vec2 seen);
+    static pl::Vec2 Seen(const KuvoItem& tile);
     void Check();
     void CheckButtons();
     // The buttons a tap at their centre would press, on screen; the first only unless all.
@@ -103,6 +105,7 @@ private:
     int lastState_ = 0;
     size_t lastTiles_ = 0;
     long framesWithoutButton_ = 0;
+    const void* buttonScene_ = nullptr;  // the scene framesWithoutButton_ counts in
     long steadyFrames_ = 0;       // frames since the board list last changed
     bool deadPanelWasOpen_ = false, outOfSwapWasOpen_ = false, successWasOpen_ = false;
     const void* lastHint1_ = nullptr;

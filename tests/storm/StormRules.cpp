@@ -21,6 +21,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Widget.h"
 #include "screens/MenuManager.h"
+#include "screens/SceneLoader.h"
 
 namespace pairlink {
 namespace {
@@ -105,6 +106,7 @@ void Storm::Violate(const std::string& rule) {
     auto& list = known ? figures_.knownFaultHits : figures_.violations;
     if (list.size() < 200) list.push_back(v);
     if (known) return;
+    std::fflush(stdout);  // the trace so far comes before the violation
     std::fprintf(stderr, "storm seed %llu, action #%ld (%s): %s\n  replay: ./run storm --seed %llu --actions %ld --trace-from %ld\n",
                  static_cast<unsigned long long>(options_.seed), action_, actionText_.c_str(), rule.c_str(),
                  static_cast<unsigned long long>(options_.seed), action_, std::max(1L, action_ - 20));
@@ -148,9 +150,10 @@ std::vector<pl::Widget*> Storm::ReachableButtons(bool all) {
     pl::Scene& scene = *runner_.engine().activeScene();
     // One list of tap targets for the frame, searched as a tap searches it (topmost first).
     const std::vector<pl::Widget*> targets = pl::ui::EventSystem::RaycastTargets(scene);
-    auto buttonAt = [&](pl::Vec2 world) -> pl::Button* {
+    // Points where the player sees them, as a tap finds its target.
+    auto buttonAt = [&](pl::Vec2 seen) -> pl::Button* {
         for (auto it = targets.rbegin(); it != targets.rend(); ++it)
-            if ((*it)->Contains(world)) {
+            if ((*it)->SeenContains(seen)) {
                 pl::Button* b = (*it)->gameObject()->GetComponentInParent<pl::Button>();
                 return b && b->IsInteractable() ? b : nullptr;
             }
@@ -161,7 +164,7 @@ std::vector<pl::Widget*> Storm::ReachableButtons(bool all) {
     for (pl::Widget* w : targets) {
         pl::Button* button = w->gameObject()->GetComponentInParent<pl::Button>();
         if (!button) continue;
-        const pl::Vec2 c = w->WorldCenter();
+        const pl::Vec2 c = w->SeenCenter();
         const pl::Vec2 s = pl::Camera::WorldToScreen(c);
         if (s.x < -0.5f || s.y < -0.5f || s.x > W + 0.5f || s.y > H + 0.5f) continue;
         if (buttonAt(c) != button) continue;
@@ -172,7 +175,15 @@ std::vector<pl::Widget*> Storm::ReachableButtons(bool all) {
 }
 
 void Storm::CheckButtons() {
-    const bool reachable = !ReachableButtons(false).empty();
+    pl::Scene& scene = *runner_.engine().activeScene();
+    // A "tap to continue" screen takes a tap anywhere: the whole screen is its button.
+    const SceneLoader* tapAnywhere = nullptr;
+    for (const SceneLoader* l : scene.FindObjectsOfType<SceneLoader>())
+        if (l->gameObject()->activeInHierarchy() && !l->loadScene) tapAnywhere = l;
+    const bool reachable = tapAnywhere || !ReachableButtons(false).empty();
+    // Counted in each scene anew: a scene that goes on by itself is its own way on.
+    if (&scene != buttonScene_) framesWithoutButton_ = 0;
+    buttonScene_ = &scene;
     framesWithoutButton_ = reachable ? 0 : framesWithoutButton_ + 1;
     if (framesWithoutButton_ > kMaxFramesWithoutButton)
         Violate("no button can be reached in " + runner_.engine().activeScene()->name() + " for 20 seconds");
