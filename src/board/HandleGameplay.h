@@ -59,6 +59,9 @@ public:
     pl::Vec2 minPoint;
     pl::Vec2 maxPoint;
     static inline pl::Ref<HandleGameplay> Instance;
+    // The solver's deals, swaps and hints by its node count alone, without the time limit,
+    // so that a run replays the same boards on a machine of any speed (the storm sets it).
+    static inline bool solveByNodesOnly = false;
     pl::Ref<pl::GridLayoutGroup> gridLayout;
     pl::Ref<KuvoItem> startItem;
     pl::Template emptySprite;

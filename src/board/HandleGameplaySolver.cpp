@@ -14,6 +14,12 @@ Dice Shared() {
     return [](int bound) { return pl::Random::Range(bound); };
 }
 
+SolveBudget Budget() {
+    SolveBudget b = kDealSolveBudget;
+    if (HandleGameplay::solveByNodesOnly) b.milliseconds = 0;
+    return b;
+}
+
 void LogSearch(const std::string& what, const SolvableSearch& s) {
     if (s.proved)
         pl::Log::Info(what + " proved winnable after " + std::to_string(s.draws) + " draws");
@@ -35,14 +41,14 @@ std::optional<Direction> HandleGameplay::Pull() const {
 
 std::vector<TileContent> HandleGameplay::MixWinnable(const std::vector<TileContent>& full, bool& unpaired) {
     SolvableSearch search;
-    std::vector<TileContent> mixed = MixSolvable(full, model, Pull(), Shared(), kDealSolveBudget, unpaired, &search);
+    std::vector<TileContent> mixed = MixSolvable(full, model, Pull(), Shared(), Budget(), unpaired, &search);
     LogSearch("Deal", search);
     return mixed;
 }
 
 int HandleGameplay::ReshuffleWinnable() {
     SolvableSearch search;
-    const int mixes = ReshuffleSolvable(model, Pull(), Shared(), kMaxSwapAttempts, kDealSolveBudget, &search);
+    const int mixes = ReshuffleSolvable(model, Pull(), Shared(), kMaxSwapAttempts, Budget(), &search);
     LogSearch("Reshuffle", search);
     return mixes;
 }
@@ -50,7 +56,7 @@ int HandleGameplay::ReshuffleWinnable() {
 bool HandleGameplay::MarkWinnableHint() {
     const std::optional<Link> plain = FindHint(model);
     if (!plain) return false;
-    const std::optional<Link> hint = SolvableHint(model, Pull(), kDealSolveBudget);
+    const std::optional<Link> hint = SolvableHint(model, Pull(), Budget());
     if (!hint || (hint->from == plain->from && hint->to == plain->to)) return false;
     KuvoItem* a = TileOf(hint->from);
     KuvoItem* b = TileOf(hint->to);

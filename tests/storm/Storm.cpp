@@ -38,10 +38,12 @@ Storm::Storm(Options options) : options_(std::move(options)), rng_(options_.seed
     testing::InstallTestClips();
     GlobalValue::isMusic = GlobalValue::isSound = true;
     GlobalValue::gameMode = KuvoGame::GameMode::ClassicEasy;
+    // The same boards whatever the machine's speed, so that a seed replays exactly.
+    HandleGameplay::solveByNodesOnly = true;
     RegisterScenes(runner_.engine());
 }
 
-Storm::~Storm() = default;
+Storm::~Storm() { HandleGameplay::solveByNodesOnly = false; }
 
 Storm::Figures Storm::Run() {
     actionText_ = "start on the home screen";

@@ -200,12 +200,15 @@ void Storm::CheckBoard(HandleGameplay& board) {
     lastTiles_ = tiles.size();
 
     // Pictures stay paired: a locked tile counts twice, as its unlocking uses up a partner.
+    // A board of an odd number of cells is dealt one tile more than the pairs, which
+    // repeats one picture: there one picture, and one only, is on an odd number of tiles.
+    const BoardGeometry geometry(board);
     std::map<int, int> count;
     for (KuvoItem* k : tiles) count[k->ID] += k->isLocked() ? 2 : 1;
+    int oddAllowed = geometry.rows() * geometry.columns() % 2;
     for (auto& [id, n] : count)
-        if (n % 2 != 0) Violate("picture " + std::to_string(id) + " is left on an odd number of tiles");
+        if (n % 2 != 0 && oddAllowed-- <= 0) Violate("picture " + std::to_string(id) + " is left on an odd number of tiles");
 
-    const BoardGeometry geometry(board);
     const bool settled = Settled(board);
     if (settled) {
         std::vector<int> seen(static_cast<size_t>(geometry.rows() * geometry.columns()), 0);
