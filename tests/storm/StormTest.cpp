@@ -11,7 +11,12 @@ class StormSeed : public ::testing::TestWithParam<uint64_t> {};
 TEST_P(StormSeed, EveryRuleHoldsAfterEveryFrame) {
     Storm::Options options;
     options.seed = GetParam();
+    // The browser build's storm under node runs longer: its build is an optimised one.
+#ifdef __EMSCRIPTEN__
+    options.actions = 1000;
+#else
     options.actions = 400;
+#endif
     Storm storm(options);
     const Storm::Figures f = storm.Run();
     std::printf("%s\n", Storm::Summary(f).c_str());
