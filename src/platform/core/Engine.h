@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/EngineSubsystem.h"
 #include "platform/core/Task.h"
 
 namespace pl {
 
 class Component;
 class Scene;
-class DrawList;
 
 // A background scene load: finishes on a later frame.
 struct LoadOperation {
@@ -55,10 +55,9 @@ public:
     void StopSequences(const Component* owner);
     int runningSequences() const;
 
-    // What the last frame drew, for the renderer and for tests.
-    const DrawList& drawList() const { return *drawList_; }
-    // Tools that never show a frame (the simulator's bot) switch the draw list off.
-    void SetDrawListEnabled(bool on) { drawListEnabled_ = on; }
+    // Adds a subsystem whose hooks the frame loop calls from now on; the engine keeps it
+    // until it goes away itself.
+    EngineSubsystem& Register(std::unique_ptr<EngineSubsystem> subsystem);
 
     bool quitRequested() const { return quit_; }
     void RequestQuit() { quit_ = true; }
@@ -78,9 +77,8 @@ private:
     std::unique_ptr<Scene> scene_;
     std::vector<PendingLoad> pendingLoads_;
     std::vector<std::unique_ptr<Sequence>> sequences_;
-    std::unique_ptr<DrawList> drawList_;
+    std::vector<std::unique_ptr<EngineSubsystem>> subsystems_;
     bool quit_ = false;
-    bool drawListEnabled_ = true;
 };
 
 }  // namespace pl

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "platform/EngineSubsystems.h"
 #include "platform/backend/desktop/AlAudioOutput.h"
 #include "platform/backend/desktop/DrawListBatcher.h"
 #include "platform/backend/desktop/GlRenderer.h"
@@ -16,6 +17,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/render/DrawSubsystem.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/KeyboardNavigator.h"
 
@@ -30,6 +32,7 @@ DesktopRunner::DesktopRunner(const Options& options) {
     window_ = std::make_unique<GlfwWindow>(options.window);
     ui::EventSystem::Reset();
     engine_ = std::make_unique<Engine>();
+    draw_ = &RegisterEngineSubsystems(*engine_);
     if (!window_->ok()) return;
     Log::Info("OpenGL ES " + gfx::GlRenderer::Describe());
     renderer_ = std::make_unique<gfx::GlRenderer>();
@@ -58,7 +61,7 @@ bool DesktopRunner::ok() const { return window_ && window_->ok() && renderer_ &&
 
 void DesktopRunner::Draw() {
     const gfx::RenderView view = gfx::RenderView::Current();
-    batcher_->Build(engine_->drawList(), view, frame_);
+    batcher_->Build(draw_->drawList(), view, frame_);
     // Letters met for the first time were baked while building; send them before drawing.
     renderer_->Upload(assets_->book());
     renderer_->Draw(frame_, view);

@@ -11,6 +11,7 @@ namespace pl {
 
 class Engine;
 class AlAudioOutput;
+class DrawSubsystem;
 class KeyboardNavigator;
 struct Script;
 namespace gfx {
@@ -61,6 +62,7 @@ private:
 
     std::unique_ptr<GlfwWindow> window_;
     std::unique_ptr<Engine> engine_;
+    DrawSubsystem* draw_ = nullptr;  // owned by the engine
     std::unique_ptr<gfx::RenderAssets> assets_;
     std::unique_ptr<gfx::DrawListBatcher> batcher_;
     std::unique_ptr<gfx::GlRenderer> renderer_;
