@@ -21,7 +21,8 @@ public:
     virtual void BoardDead() = 0;                   // no pair can be linked any more
     virtual void RestartLevelClock() = 0;           // a tile left in a mode whose clock counts per removal
     virtual void LinkMade() = 0;                    // a tapped pair linked
-    virtual void LinkRefused() = 0;                 // a tapped pair did not link, or a pick was cancelled
+    // A tapped pair did not link, or a pick was cancelled (sameTile: the picked tile tapped again).
+    virtual void LinkRefused(bool sameTile) = 0;
     virtual void ShowPoints(pl::Vec2 world) = 0;    // a removed tile's points rise here
     virtual void PlaySound(BoardSound sound) = 0;
 

@@ -80,11 +80,17 @@ void KuvoItem::UnPicked() {
     Show(pickedEffect, false);
 }
 
+void KuvoItem::ShowWrong() {
+    if (pl::Animator* a = anim.get()) a->SetTrigger("wrong");
+}
+
 void KuvoItem::WrongLinkReaction(KuvoItem* start) {
     if (start) start->UnPicked();
     UnPicked();
+    if (start) start->ShowWrong();
+    ShowWrong();
     if (IBoardEvents* e = IBoardEvents::Current()) {
-        e->LinkRefused();
+        e->LinkRefused(false);
         e->PlaySound(BoardSound::Wrong);
     }
 }
@@ -103,9 +109,10 @@ void KuvoItem::Pick() {
         // Tapping the selected tile again cancels it, and counts as a wrong link.
         start->UnPicked();
         UnPicked();
+        ShowWrong();
         board->startItem = nullptr;
         if (IBoardEvents* e = IBoardEvents::Current()) {
-            e->LinkRefused();
+            e->LinkRefused(true);
             e->PlaySound(BoardSound::Wrong);
         }
         return;
@@ -146,8 +153,13 @@ void KuvoItem::Correct(bool force) {
     }
     HandleGameplay* board = HandleGameplay::Instance.get();
     if (board) board->RemoveKuvo(this);
-    Show(correctEffect, true);
+    // A tile taken by an explosion leaves with a burst of its own instead of the link's glow.
+    Show(correctEffect, !force);
     Picked();
+    if (force) {
+        Show(pickedEffect, false);
+        if (ExplodeFX) ExplodeFX.Instantiate(nullptr, gameObject()->position(), 0);
+    }
     if (pl::Animator* a = anim.get()) a->SetTrigger("correct");
     if (IBoardEvents* e = IBoardEvents::Current()) e->ShowPoints(Center());
     if (auto* collider = GetComponent<pl::BoxCollider2D>()) collider->SetEnabled(false);

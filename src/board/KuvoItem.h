@@ -36,6 +36,7 @@ public:
     pl::Ref<pl::GameObject> explosionObject;  // active: the tile carries the explosion mark
     pl::Ref<pl::GameObject> lockedObj;        // active: the tile is locked
     pl::Template UnlockFX;
+    pl::Template ExplodeFX;  // designer-set: shown where an explosion takes the tile away
     std::vector<pl::Vec2> Line1;
     std::vector<pl::Vec2> Line2;
     int32_t pointLine1 = 0;
@@ -64,6 +65,8 @@ public:
     // Pair test: whether some tile of the same picture can be linked with this one now.
     bool CheckHint(bool isSearch);
     void SetHint();
+    // Shakes the tile and flashes it red through its controller ("wrong"): a wrong pick.
+    void ShowWrong();
     // The directions a move-mode search tries, in order, for the start item at this offset.
     static std::vector<pl::Vec2> MoveDirections(pl::Vec2 toStart);
 

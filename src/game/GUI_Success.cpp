@@ -1,34 +1,62 @@
 #include "game/GUI_Success.h"
 
+#include <algorithm>
+
+#include "audio/SoundManager.h"
+#include "game/GameManager.h"
 #include "game/UI_StarsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 
 namespace pairlink {
 
+pl::Image* GUI_Success::StarImage(int i) const {
+    const pl::Ref<pl::Image>* stars[] = {&Star1, &Star2, &Star3};
+    return stars[i]->get();
+}
+
 void GUI_Success::Start() {
-    auto paint = [](pl::Ref<pl::Image>& star, pl::Color c) {
-        if (pl::Image* img = star.get()) img->color = c;
-    };
-    paint(Star3, colorDisable);
-    paint(Star2, colorDisable);
-    paint(Star1, colorDisable);
-    const UI_StarsManager* stars = gameObject()->scene()->FindObjectOfType<UI_StarsManager>();
-    const int n = stars ? stars->numberStar : 0;
-    if (n == 2) {
-        paint(Star2, colorEnable);
-        paint(Star1, colorEnable);
-    } else if (n == 3) {
-        paint(Star3, colorEnable);
-        paint(Star2, colorEnable);
-        paint(Star1, colorEnable);
-        if (pl::CanvasGroup* note = reward.get()) note->alpha = 1;
-    } else {
-        // Clearing a board always earns the first star on the panel, even before the bar got there.
-        paint(Star1, colorEnable);
+    for (int i = 2; i >= 0; --i)
+        if (pl::Image* img = StarImage(i)) img->color = colorDisable;
+}
+
+void GUI_Success::Update() {
+    elapsed_ += pl::Time::unscaledDeltaTime();
+    if (!done_) Reveal();
+    // Each lit star settles back to its size after its pop.
+    for (int i = 0; i < lit_; ++i)
+        if (pl::Image* img = StarImage(i)) {
+            pl::Vec2& s = img->gameObject()->visual.scale;
+            s.x = s.y = std::max(1.f, s.x - 2.f * pl::Time::unscaledDeltaTime());
+        }
+}
+
+void GUI_Success::Reveal() {
+    // The bar keeps following the last points for a moment, so each star asks it afresh.
+    const UI_StarsManager* bar = gameObject()->scene()->FindObjectOfType<UI_StarsManager>();
+    const int earned = std::clamp(bar ? bar->numberStar : 0, 1, 3);
+    const int due = std::min(3, static_cast<int>((elapsed_ - firstDelay) / interval) + 1);
+    while (lit_ < due && elapsed_ >= firstDelay) {
+        if (lit_ >= earned) {
+            done_ = true;
+            break;
+        }
+        if (pl::Image* img = StarImage(lit_)) {
+            img->color = colorEnable;
+            img->gameObject()->visual.scale = {1.35f, 1.35f};
+        }
+        SoundManager::PlaySfx(std::string("star"));
+        ++lit_;
+        if (lit_ == 3) {
+            if (pl::CanvasGroup* note = reward.get()) note->alpha = 1;
+            done_ = true;
+        }
     }
+    if (done_)
+        if (GameManager* gm = GameManager::Instance.get()) gm->RecordLevelStars(lit_);
 }
 
 }  // namespace pairlink

@@ -1,16 +1,20 @@
 #include "game/GameManager.h"
 
+#include <algorithm>
+
 #include "audio/SoundManager.h"
 #include "board/HandleGameplay.h"
 #include "game/FloatingText.h"
 #include "game/GlobalValue.h"
 #include "game/Sfx.h"
+#include "game/UI_StarsManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/services/AdNetwork.h"
 #include "screens/GUI_UI.h"
 #include "screens/MenuManager.h"
 
@@ -30,8 +34,15 @@ void GameManager::Start() {
     menuManager = gameObject()->scene()->FindObjectOfType<GUI_UI>();
 }
 
+// No level time passes while the video offer or a full-screen advertisement covers the board.
+bool GameManager::ClockCovered() const {
+    MenuManager* m = Menu();
+    pl::GameObject* offer = m ? m->GUI_VIDEOADS.get() : nullptr;
+    return (offer && offer->activeSelf()) || pl::AdNetwork::FullScreenShowing();
+}
+
 void GameManager::Update() {
-    if (isPlaying) time += pl::Time::deltaTime();
+    if (isPlaying && !ClockCovered()) time += pl::Time::deltaTime();
     if (BestScore < Score) BestScore = Score;
     // The level's time limit (every level sets one): the clock shows the whole seconds left
     // (halves to the even neighbour), and once that falls below zero the level is lost. The
@@ -54,6 +65,7 @@ void GameManager::Broadcast(Call call) {
 
 void GameManager::StartGame() {
     State = GameState::Playing;
+    startScore = Score;
     listeners = {};
     for (pl::GameObject* obj : gameObject()->scene()->AllObjects(false))
         for (auto& c : obj->components())
@@ -71,29 +83,38 @@ void GameManager::Success() {
     if (SoundManager::instance) SoundManager::MusicVolume(0.15f);
 }
 
-void GameManager::WrongLink() {
+// In NoMistake one wrong pick ends the attempt the way the clock does: no reset of the mode.
+void GameManager::WrongLink(bool sameTile) {
     HandleGameplay* board = HandleGameplay::Instance.get();
-    if (board && board->Mode == KuvoGame::GameMode::NoMistake)
-        if (MenuManager* m = Menu()) m->ShowRunOutOfSwap();
+    if (!board || board->Mode != KuvoGame::GameMode::NoMistake || AttemptOver()) return;
+    EndGame(sameTile ? EndReason::SameTileTwice : EndReason::WrongPick);
 }
 
 void GameManager::CantLink() {
+    if (AttemptOver()) return;  // a check that was under way when the attempt ended
     if (SwapLeft > 0) {
         if (MenuManager* m = Menu()) m->ShowCantLinkBoard();
         return;
     }
-    if (MenuManager* m = Menu()) m->ShowRunOutOfSwap();
-    Broadcast([](IListener& l) { l.IGameOver(); });
-    GlobalValue::ResetMode(GameMode);
-    State = GameState::GameOver;
-    isPlaying = false;
-    PlaySfx(&SoundManager::gameover);
+    if (!isReplay) GlobalValue::ResetMode(GameMode);  // a replay never lowers the reached level
+    EndGame(EndReason::DeadBoard);
 }
 
 void GameManager::OutOfTime() {
+    if (AttemptOver()) return;
+    EndGame(EndReason::TimeUp);
+}
+
+// Stops the clock, opens the one end panel of this reason, tells the listeners once and
+// plays the game-over sound.
+void GameManager::EndGame(EndReason why) {
+    endReason = why;
     State = GameState::GameOver;
     isPlaying = false;
-    if (MenuManager* m = Menu()) m->ShowRunOutOfTime();
+    if (MenuManager* m = Menu()) {
+        if (why == EndReason::TimeUp) m->ShowRunOutOfTime();
+        else m->ShowRunOutOfSwap();
+    }
     Broadcast([](IListener& l) { l.IGameOver(); });
     PlaySfx(&SoundManager::gameover);
 }
@@ -113,7 +134,26 @@ void GameManager::StoreHintsAndSwaps() {
     GlobalValue::SWAP(GameMode, SwapLeft);
 }
 
+void GameManager::RecordLevelStars(int stars) {
+    if (stars > GlobalValue::LevelStars(GameMode, CurrentLevel)) GlobalValue::LevelStars(GameMode, CurrentLevel, stars);
+}
+
+// A replay moves the reached level on when it passes it, never back, leaves the running
+// score alone, and lets Next go on to the following level.
+void GameManager::SaveReplay() {
+    if (CurrentLevel < TotalLevel && GlobalValue::Reach(GameMode) < CurrentLevel + 1)
+        GlobalValue::Reach(GameMode, CurrentLevel + 1);
+    GlobalValue::chosenLevel = CurrentLevel < TotalLevel ? CurrentLevel + 1 : 0;
+    if (Score > GlobalValue::HighScore(GameMode)) GlobalValue::HighScore(GameMode, Score);
+    StoreHintsAndSwaps();
+}
+
 void GameManager::SaveLevel() {
+    if (State == GameState::GameSuccess) {
+        const UI_StarsManager* bar = gameObject()->scene()->FindObjectOfType<UI_StarsManager>();
+        RecordLevelStars(std::max(1, bar ? bar->numberStar : 0));
+    }
+    if (isReplay) return SaveReplay();
     if (CurrentLevel < TotalLevel) {
         GlobalValue::Reach(GameMode, CurrentLevel + 1);
     } else {
@@ -129,6 +169,12 @@ void GameManager::Home() {
     if (State == GameState::GameSuccess) SaveLevel();
     StoreHintsAndSwaps();
     pl::Engine::Current().LoadSceneAsync("Home");
+}
+
+void GameManager::LevelList() {
+    if (State == GameState::GameSuccess) SaveLevel();
+    StoreHintsAndSwaps();
+    pl::Engine::Current().LoadSceneAsync(kLevelListScene);
 }
 
 void GameManager::Next() {

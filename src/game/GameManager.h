@@ -19,8 +19,11 @@ class GUI_UI;
 class GameManager : public pl::Component, public IBoardEvents {
 public:
     enum class GameState : int32_t { Menu = 0, Playing = 1, GameSuccess = 2, GameOver = 3, Pause = 4 };
+    // What ended the attempt, for the end panels' texts.
+    enum class EndReason { None, DeadBoard, WrongPick, SameTileTwice, TimeUp };
 
     static inline pl::Ref<GameManager> Instance;
+    static constexpr const char* kLevelListScene = "LevelList";
 
     // What the screens read and the rules write.
     GameState State = GameState::Menu;
@@ -36,6 +39,9 @@ public:
     float Timer = 0;   // the level's time limit, seconds
     bool isPlaying = false;
     float time = 0;    // elapsed time of the level, seconds
+    EndReason endReason = EndReason::None;
+    bool isReplay = false;  // a level chosen in the level list other than the reached one
+    int startScore = 0;  // Score when play was pressed
 
     // Designer-set.
     int targetFramRate = 30;
@@ -53,18 +59,27 @@ public:
 
     void StartGame();
     void Success();
-    void WrongLink();
+    // sameTile: the player tapped the picked tile again.
+    void WrongLink(bool sameTile = false);
     void CantLink();
     void OutOfTime();
     void Pause();
     void UnPause();
     void Home();
+    // Stores hints and swaps and opens the level list of this mode.
+    void LevelList();
     void Next();
     void Restart();
     void DeleteAll();
     void AddHints();
+    // Keeps the level's best stars: a won level stores what it earned unless it earned more before.
+    void RecordLevelStars(int stars);
     // Scores one removed tile (5 × combo + 5) and shows its points where it was.
     void ShowFloatingText(std::optional<std::string> text, pl::Vec2 positon, pl::Color color);
+    // Points earned in this attempt at the level.
+    int AttemptScore() const { return Score - startScore; }
+    // The attempt has ended in success or game over; no further end can follow.
+    bool AttemptOver() const { return State == GameState::GameSuccess || State == GameState::GameOver; }
 
     // What the board tells the game (GameManagerBoardEvents.cpp).
     bool BoardInPlay() const override;
@@ -74,7 +89,7 @@ public:
     void BoardDead() override;
     void RestartLevelClock() override;
     void LinkMade() override;
-    void LinkRefused() override;
+    void LinkRefused(bool sameTile) override;
     void ShowPoints(pl::Vec2 world) override;
     void PlaySound(BoardSound sound) override;
 
@@ -86,7 +101,10 @@ public:
 
 private:
     void SaveLevel();
+    void SaveReplay();
     void StoreHintsAndSwaps();
+    void EndGame(EndReason why);
+    bool ClockCovered() const;
     template <class Call> void Broadcast(Call call);
 };
 

@@ -27,9 +27,9 @@ void GameManager::RestartLevelClock() { time = 0; }
 
 void GameManager::LinkMade() { Combo += 1; }
 
-void GameManager::LinkRefused() {
+void GameManager::LinkRefused(bool sameTile) {
     Combo = 0;
-    WrongLink();
+    WrongLink(sameTile);
 }
 
 void GameManager::ShowPoints(pl::Vec2 world) { ShowFloatingText(std::nullopt, world, kScoreYellow); }

@@ -19,6 +19,9 @@ public:
     std::string GameModeName = "Game Mode";  // prefix of the mode's stored keys; title of the start panel
     std::string Message = "Message of the game mode";
     std::vector<pl::Ref<HandleGameplay>> Levels;  // level n is Levels[n - 1]
+    // The start panel's text of each level (same order as Levels); an empty or missing one
+    // shows the mode's Message.
+    std::vector<std::string> LevelMessages;
     int Hint = 9;   // granted while the mode is at level 1
     int Swap = 15;
 

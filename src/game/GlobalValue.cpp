@@ -11,7 +11,10 @@ std::string RunningMode() {
 }
 }  // namespace
 
-void GlobalValue::Mode(KuvoGame::GameMode mode) { gameMode = mode; }
+void GlobalValue::Mode(KuvoGame::GameMode mode) {
+    gameMode = mode;
+    chosenLevel = 0;
+}
 
 int GlobalValue::Reach(const std::string& name) { return pl::PlayerPrefs::GetInt(name + "Reach", 1); }
 
@@ -36,6 +39,18 @@ void GlobalValue::HINT(const std::string& name, int hint) { pl::PlayerPrefs::Set
 
 int GlobalValue::SWAP(const std::string& name) { return pl::PlayerPrefs::GetInt(name + "SWAP", 0); }
 void GlobalValue::SWAP(const std::string& name, int swap) { pl::PlayerPrefs::SetInt(name + "SWAP", swap); }
+
+int GlobalValue::LevelStars(const std::string& name, int level) {
+    return pl::PlayerPrefs::GetInt(name + "Stars" + std::to_string(level), 0);
+}
+void GlobalValue::LevelStars(const std::string& name, int level, int stars) {
+    pl::PlayerPrefs::SetInt(name + "Stars" + std::to_string(level), stars);
+}
+int GlobalValue::ModeStars(const std::string& name, int levels) {
+    int sum = 0;
+    for (int level = 1; level <= levels; ++level) sum += LevelStars(name, level);
+    return sum;
+}
 
 bool GlobalValue::isWatchVideoAds() { return pl::PlayerPrefs::GetInt(RunningMode() + "isWatchVideoAds", 0) == 1; }
 

@@ -13,6 +13,9 @@ public:
     static inline KuvoGame::GameMode gameMode = KuvoGame::GameMode::ClassicEasy;
     static inline bool isSound = true;
     static inline bool isMusic = true;
+    // The level a level list chose for the next play scene of gameMode; 0: the reached one.
+    // Choosing a mode on the home screen clears it.
+    static inline int chosenLevel = 0;
 
     static void Mode(KuvoGame::GameMode mode);
 
@@ -29,6 +32,12 @@ public:
     static void HINT(const std::string& name, int hint);
     static int SWAP(const std::string& name);
     static void SWAP(const std::string& name, int swap);
+
+    // The best stars earned in a level of the mode (0 when never won): name + "Stars" + level.
+    static int LevelStars(const std::string& name, int level);
+    static void LevelStars(const std::string& name, int level, int stars);
+    // The sum of the best stars over the mode's first `levels` levels.
+    static int ModeStars(const std::string& name, int levels);
 
     // Whether the running game's mode has taken its video offer (keyed by GameManager's mode).
     static bool isWatchVideoAds();

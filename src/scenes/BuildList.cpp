@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "game/GameManager.h"
 #include "platform/core/Engine.h"
 #include "scenes/AdsSetup.h"
 #include "scenes/GameOverScene.h"
 #include "scenes/HomeScene.h"
 #include "scenes/LevelLeftovers.h"
+#include "scenes/LevelListScene.h"
 #include "scenes/LevelMapScene.h"
 #include "scenes/LineEffectTemplate.h"
 #include "scenes/ModeContainers.h"
@@ -52,6 +54,7 @@ void RegisterScenes(pl::Engine& engine) {
     engine.AddScene(LevelCounter::SceneName(0), [](pl::Scene& s) { BuildLevelScene(s, 0); });
     engine.AddScene("Win", BuildWinScene);
     engine.AddScene("GameOver", BuildGameOverScene);
+    engine.AddScene(GameManager::kLevelListScene, BuildLevelListScene);  // a mode's levels with their stars
 }
 
 }  // namespace pairlink

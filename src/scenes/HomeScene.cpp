@@ -17,13 +17,22 @@ namespace {
 
 using kit::Call;
 
-// One mode sub-menu: a card with three large mode buttons and a close button.
+// One mode sub-menu: a card with three large mode buttons, each with a small button beside
+// it that opens the mode's level list, and a close button.
 pl::GameObject* ModeMenu(pl::GameObject* canvas, HomeMenu* menu, const char* name, const char* title,
                          const char* const (&buttons)[3], const char* const (&captions)[3],
-                         void (HomeMenu::*const (&ops)[3])()) {
+                         void (HomeMenu::*const (&ops)[3])(), const KuvoGame::GameMode (&modes)[3]) {
     auto modal = kit::MakeModal(canvas, name, title, {900, 820});
-    for (int i = 0; i < 3; ++i)
-        kit::TextButton(modal.card, buttons[i], captions[i], {620, 150}, {0, 150.f - 190.f * i}, Call(menu, ops[i]));
+    for (int i = 0; i < 3; ++i) {
+        const float y = 150.f - 190.f * i;
+        kit::TextButton(modal.card, buttons[i], captions[i], {620, 150}, {0, y}, Call(menu, ops[i]));
+        std::string levels = buttons[i];
+        levels.replace(levels.rfind("Button"), 6, "LevelsButton");  // "ClassicEasyLevelsButton"
+        kit::IconButton(modal.card, levels, "ui/icon_levels", {110, 110}, {380, y},
+                        [ref = pl::Ref<HomeMenu>(menu), mode = modes[i]] {
+                            if (HomeMenu* m = ref.get()) m->OpenLevels(mode);
+                        });
+    }
     kit::IconButton(modal.card, std::string(name) + "CloseButton", "ui/icon_close", {120, 120}, {380, 340},
                     kit::SetActive(modal.root, false));
     return modal.root;
@@ -62,8 +71,13 @@ void BuildHomeScene(pl::Scene& scene) {
     static constexpr const char* kArcadeCaptions[3] = {"No Mistake", "Explosion", "Time Challenge"};
     static constexpr void (HomeMenu::*kArcadeOps[3])() = {&HomeMenu::OpenArcadeNoMistake, &HomeMenu::OpenArcadeExplosion,
                                                           &HomeMenu::OpenArcadeTimeChallenge};
-    auto* classicMenu = ModeMenu(canvas, menu, "Classic", "Classic", kClassicButtons, kClassicCaptions, kClassicOps);
-    auto* arcadeMenu = ModeMenu(canvas, menu, "Arcade", "Arcade", kArcadeButtons, kArcadeCaptions, kArcadeOps);
+    using KuvoGame::GameMode;
+    static constexpr GameMode kClassicModes[3] = {GameMode::ClassicEasy, GameMode::ClassicMedium, GameMode::ClassicHard};
+    static constexpr GameMode kArcadeModes[3] = {GameMode::NoMistake, GameMode::Explosion, GameMode::TimeChallenge};
+    auto* classicMenu =
+        ModeMenu(canvas, menu, "Classic", "Classic", kClassicButtons, kClassicCaptions, kClassicOps, kClassicModes);
+    auto* arcadeMenu =
+        ModeMenu(canvas, menu, "Arcade", "Arcade", kArcadeButtons, kArcadeCaptions, kArcadeOps, kArcadeModes);
     classic->AddListener(kit::SetActive(classicMenu, true));
     arcade->AddListener(kit::SetActive(arcadeMenu, true));
 

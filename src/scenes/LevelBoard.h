@@ -24,6 +24,7 @@ struct LevelBoard {
     int rowItems = 7;
     int columnItem = 12;
     std::string itemSprites;  // picture set: "animals", "food" or "shapes"
+    std::string Message;      // the start panel's text for this level; empty: the mode's message
 
     HandleGameplay::Size Size() const { return HandleGameplay::SizeOf(matrixSize, columnItem, rowItems, sizeOfItem); }
     int Tiles() const { return Size().columns * Size().rows; }

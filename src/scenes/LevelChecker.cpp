@@ -1,5 +1,6 @@
 #include "scenes/LevelChecker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <sstream>
@@ -76,6 +77,32 @@ void LevelChecker::Text(const json& obj, const char* key, bool nonEmpty, std::st
     if (!it->is_string()) return Fail(key, "must be a text, not " + it->dump());
     if (nonEmpty && it->get<std::string>().empty()) return Fail(key, "must not be empty");
     out = it->get<std::string>();
+}
+
+int LevelChecker::MessageLines(std::string_view text) {
+    int lines = 0, letters = 0;
+    auto endLine = [&] { lines += std::max(1, (letters + kMessageLetters - 1) / kMessageLetters); };
+    for (unsigned char c : text) {
+        if (c == '\n') {
+            endLine();
+            letters = 0;
+        } else if ((c & 0xC0) != 0x80) {
+            ++letters;  // UTF-8: count letters, not bytes
+        }
+    }
+    endLine();
+    return lines;
+}
+
+void LevelChecker::Message(const json& obj, const char* key, std::string& out) {
+    std::string text = out;
+    Text(obj, key, false, text);
+    if (Failed(key)) return;
+    if (const int lines = MessageLines(text); lines > kMessageLines)
+        return Fail(key, "needs about " + std::to_string(lines) + " lines on the start panel, which shows " +
+                             std::to_string(kMessageLines) + " of about " + std::to_string(kMessageLetters) +
+                             " letters: shorten it");
+    out = text;
 }
 
 int LevelChecker::FindName(const json& obj, const char* key, Names names) {

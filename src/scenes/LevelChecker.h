@@ -30,6 +30,12 @@ public:
     void Number(const nlohmann::json& obj, const char* key, float lo, float hi, float& out);
     void Bool(const nlohmann::json& obj, const char* key, bool& out);
     void Text(const nlohmann::json& obj, const char* key, bool nonEmpty, std::string& out);
+    // A text for the start panel: refused when it needs more lines than the panel shows.
+    void Message(const nlohmann::json& obj, const char* key, std::string& out);
+    // The start panel's room for a message, and the lines a text needs there (explicit line
+    // breaks count; longer lines wrap at about kMessageLetters letters).
+    static constexpr int kMessageLines = 4, kMessageLetters = 36;
+    static int MessageLines(std::string_view text);
     // A name out of a list: stores its index, or the name itself.
     void Name(const nlohmann::json& obj, const char* key, Names names, int& index);
     void Name(const nlohmann::json& obj, const char* key, Names names, std::string& name);

@@ -29,7 +29,7 @@ constexpr const char* kBoardKeys[] = {
     "Mode",       "_ArcadeGravityDirection", "ArcadeExplosionItems", "ArcadeExplosionItemsLockedCouple",
     "matrixSize", "maxTypeOfItems",          "timer",                "sizeOfItem",
     "isAutoSearch", "timeb4Search",          "showUpDelay",          "rowItems",
-    "columnItem", "itemSprites"};
+    "columnItem", "itemSprites",             "Message"};
 
 // Finds where a text stops being JSON, without exceptions (the web build has none).
 class ErrorLocator : public nlohmann::json_sax<json> {
@@ -95,6 +95,7 @@ void ReadBoard(const json& obj, LevelChecker& check, LevelBoard& b) {
     check.Number(obj, "timeb4Search", 1, 600, b.timeb4Search);
     check.Number(obj, "showUpDelay", 0.01f, 1, b.showUpDelay);
     check.Name(obj, "itemSprites", kPictureSets, b.itemSprites);
+    check.Message(obj, "Message", b.Message);
     const int tiles = b.Tiles();
     check.Int(obj, "maxTypeOfItems", 1, 1000, b.maxTypeOfItems);
     check.Int(obj, "ArcadeExplosionItems", 0, tiles, b.ArcadeExplosionItems);
@@ -213,7 +214,7 @@ LevelLoad LevelFile::ParseContainer(std::string_view text, const std::string& fi
     check.Require(root, "GameModeName");
     check.Require(root, "Levels");
     check.Text(root, "GameModeName", true, mode.GameModeName);
-    check.Text(root, "Message", false, mode.Message);
+    check.Message(root, "Message", mode.Message);
     check.Int(root, "Hint", 0, 999, mode.Hint);
     check.Int(root, "Swap", 0, 999, mode.Swap);
     if (auto it = root.find("Levels"); it != root.end()) {

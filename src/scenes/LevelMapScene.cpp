@@ -163,4 +163,15 @@ void BuildLevelMapScene(pl::Scene& scene, LevelMapOptions options) {
     AddInterface(scene, controls->gameObject(), logic);
 }
 
+LevelSettings LevelLook() { return Look(); }
+
+pl::SpriteRenderer* AddLevelButton(pl::Scene& scene, pl::GameObject* parent, int level, pl::Vec2 at) {
+    return Sprite(scene, "Level" + std::to_string(level), parent, Look().LevelLocked, {kNodeSize, kNodeSize}, at,
+                  kNodeOrder);
+}
+
+pl::SpriteRenderer* AddLevelStars(pl::Scene& scene, pl::GameObject* parent, int level, pl::Vec2 at) {
+    return AddStars(scene, parent, level, at);
+}
+
 }  // namespace pairlink

@@ -47,9 +47,11 @@ void AddModeContainers(pl::GameObject* canvas, const LevelSet& levels, const pl:
         mode->Message = m.Message;
         mode->Hint = m.Hint;
         mode->Swap = m.Swap;
-        for (size_t i = 0; i < m.Levels.size(); ++i)
+        for (size_t i = 0; i < m.Levels.size(); ++i) {
             mode->Levels.emplace_back(
                 AddLevelBoard(obj, m.Levels[i], "Level" + std::to_string(i + 1), false, lineEffect));
+            mode->LevelMessages.push_back(m.Levels[i].Message);
+        }
     }
 }
 

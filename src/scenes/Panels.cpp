@@ -5,6 +5,7 @@
 #include "game/GUI_Success.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -15,7 +16,10 @@
 #include "screens/GUI_UI.h"
 #include "screens/Loading.h"
 #include "screens/MenuManager.h"
+#include "screens/Celebration.h"
+#include "screens/EndScore.h"
 #include "screens/OutOfSwapMessage.h"
+#include "screens/PanelReveal.h"
 #include "screens/ShowUpCover.h"
 
 namespace pairlink {
@@ -28,6 +32,15 @@ constexpr float kRowY = -175;  // the row of round buttons at the bottom of a ca
 
 pl::Text* Message(pl::GameObject* card, const std::string& name, const std::string& text, float y = 60) {
     return kit::Label(card, name, text, 50, {kCard.x - 120, 140}, {0, y});
+}
+
+// The attempt's score line of an end panel; the success and win panels count it up.
+EndScore* ScoreLine(pl::GameObject* root, pl::GameObject* card, float y, float countSeconds) {
+    auto* score = root->AddComponent<EndScore>();
+    score->label = kit::Label(card, "ScoreText", "", 44, {kCard.x - 200, 52}, {0, y}, kit::kAccent);
+    score->label->bold = true;
+    score->countSeconds = countSeconds;
+    return score;
 }
 
 // The ways out that most panels offer, left to right.
@@ -49,6 +62,9 @@ pl::GameObject* StartPanel(pl::GameObject* canvas, MenuManager* menu) {
     start->level->bold = true;
     start->message = Message(m.card, "MessageText", "", 10);
     kit::TextButton(m.card, "PlayButton", "Play", {460, 160}, {0, -220}, Call(menu, &MenuManager::PlayGame));
+    // Every level of the mode, to play an earlier one again for more stars.
+    kit::IconButton(m.card, "LevelsButton", "ui/icon_levels", {120, 120}, {-kCard.x / 2 + 90, kCard.y / 2 - 90},
+                    Call(menu, &MenuManager::Levels));
     return m.root;
 }
 
@@ -68,27 +84,67 @@ pl::GameObject* PausePanel(pl::GameObject* canvas, MenuManager* menu) {
     return m.root;
 }
 
-pl::GameObject* SuccessPanel(pl::GameObject* canvas, MenuManager* menu) {
-    auto m = kit::MakeModal(canvas, "GUI_Success", "Level Complete!", kCard);
-    auto* success = m.root->AddComponent<GUI_Success>();
+// The level's three stars, which light one after another when the panel shows.
+GUI_Success* StarRow(pl::GameObject* root, pl::GameObject* card, float y, float side) {
+    auto* success = root->AddComponent<GUI_Success>();
     pl::Ref<pl::Image>* slots[] = {&success->Star1, &success->Star2, &success->Star3};
     for (int i = 0; i < 3; ++i) {
-        float x = -200.f + 200.f * static_cast<float>(i);
-        *slots[i] = kit::Picture(m.card, "Star" + std::to_string(i + 1), "ui/star_on", {170, 170}, {x, i == 1 ? 125.f : 100.f});
+        float x = (-200.f + 200.f * static_cast<float>(i)) * side / 170;
+        *slots[i] = kit::Picture(card, "Star" + std::to_string(i + 1), "ui/star_on", {side, side},
+                                 {x, i == 1 ? y + side * 0.15f : y});
     }
-    auto* note = kit::Group(m.card, "RewardNote", {0, -30});
+    return success;
+}
+
+pl::GameObject* SuccessPanel(pl::GameObject* canvas, MenuManager* menu) {
+    auto m = kit::MakeModal(canvas, "GUI_Success", "Level Complete!", kCard);
+    GUI_Success* success = StarRow(m.root, m.card, 115, 170);
+    auto* note = kit::Group(m.card, "RewardNote", {0, -5});
     auto* group = note->AddComponent<pl::CanvasGroup>();
     group->alpha = 0;  // shown for three stars
     kit::Label(note, "RewardText", "Three stars: +1 swap!", 44, {kCard.x - 120, 60}, {}, kit::kAccent)->bold = true;
     success->reward = group;
+    ScoreLine(m.root, m.card, -62, 0.8f);
     ExitRow(m.card, menu, true);
     return m.root;
 }
 
 pl::GameObject* EndPanel(pl::GameObject* canvas, MenuManager* menu, const char* name, const char* title,
-                         const char* text) {
+                         const char* text, float countSeconds) {
     auto m = kit::MakeModal(canvas, name, title, kCard);
-    Message(m.card, "MessageText", text);
+    Message(m.card, "MessageText", text, 90);
+    ScoreLine(m.root, m.card, -40, countSeconds);
+    ExitRow(m.card, menu, false);
+    return m.root;
+}
+
+// A whole mode done: the level's stars, its score counting up, the mode's total score and
+// stars, and confetti over the card.
+pl::GameObject* WinPanel(pl::GameObject* canvas, MenuManager* menu) {
+    auto m = kit::MakeModal(canvas, "GUI_WIN", "Mode Complete!", kCard);
+    kit::Label(m.card, "MessageText", "You cleared every level of this mode.", 40, {kCard.x - 120, 50}, {0, 195});
+    GUI_Success* stars = StarRow(m.root, m.card, 80, 130);
+    stars->reward = m.root->AddComponent<pl::CanvasGroup>();  // the whole panel is already shown
+    ScoreLine(m.root, m.card, -5, 0.8f);
+    auto* party = m.root->AddComponent<Celebration>();
+    party->summary = kit::Label(m.card, "ModeSummaryText", "", 40, {kCard.x - 120, 50}, {0, -60}, kit::kInkSoft);
+    party->summary->bold = true;
+    const pl::Color colours[] = {pl::Color::rgb(0xFF6B6B), pl::Color::rgb(0xFFD43B), pl::Color::rgb(0x51CF66),
+                                 pl::Color::rgb(0x339AF0), pl::Color::rgb(0xCC5DE8)};
+    for (int i = 0; i < 5; ++i) {
+        auto* obj = kit::Group(m.card, "Confetti" + std::to_string(i + 1), {-400.f + 200.f * static_cast<float>(i), 330});
+        auto* ps = obj->AddComponent<pl::ParticleSystem>();
+        ps->playOnAwake = false;
+        ps->startColor = colours[i];
+        ps->burstCount = 18;
+        ps->startSpeed = 6;
+        ps->startSize = 0.4f;
+        ps->startLifetime = 1.2f;
+        ps->gravity = -6;
+        ps->drag = 1;
+        ps->sortingOrder = kPanelSortingOrder + 10;  // over the card
+        party->emitters.push_back(ps);
+    }
     ExitRow(m.card, menu, false);
     return m.root;
 }
@@ -98,8 +154,11 @@ pl::GameObject* OutOfSwapPanel(pl::GameObject* canvas, MenuManager* menu) {
     auto m = kit::MakeModal(canvas, "GUI_OutOfSwap", "Out of Moves", kCard);
     auto* message = m.root->AddComponent<OutOfSwapMessage>();
     message->title = m.card->Find("Title")->GetComponent<pl::Text>();
-    message->text = Message(m.card, "MessageText", message->deadBoard);
+    message->text = Message(m.card, "MessageText", message->deadBoard, 90);
+    ScoreLine(m.root, m.card, -40, 0);
     ExitRow(m.card, menu, false);
+    message->restartCaption = m.card->Find("RestartButton")->Find("Caption")->GetComponent<pl::Text>();
+    m.root->AddComponent<PanelReveal>()->group = m.root->AddComponent<pl::CanvasGroup>();
     return m.root;
 }
 
@@ -158,9 +217,9 @@ MenuManager* BuildPlayScreens(pl::Scene& scene) {
     auto* canvas = kit::MakeCanvas(scene, "PanelCanvas", kPanelSortingOrder);
     menu->GUI_StartUI = StartPanel(canvas, menu);
     menu->GUI_Success = SuccessPanel(canvas, menu);
-    menu->GUI_WIN = EndPanel(canvas, menu, "GUI_WIN", "Mode Complete!", "You cleared every level of this mode.");
+    menu->GUI_WIN = WinPanel(canvas, menu);
     menu->GUI_OutOfSwap = OutOfSwapPanel(canvas, menu);
-    menu->GUI_ShowRunOutOfTime = EndPanel(canvas, menu, "GUI_ShowRunOutOfTime", "Time's Up!", "The clock ran out.");
+    menu->GUI_ShowRunOutOfTime = EndPanel(canvas, menu, "GUI_ShowRunOutOfTime", "Time's Up!", "The clock ran out.", 0);
     menu->GUI_CantLinkItems = CantLinkPanel(canvas, menu, hud);
     menu->GUI_VIDEOADS = VideoAdsPanel(canvas);
     menu->GUI_Pause = PausePanel(canvas, menu);

@@ -13,7 +13,7 @@ class MenuManager;
 MenuManager* BuildPlayScreens(pl::Scene& scene);
 
 // Drawing and tap order of the canvases of the play scene (the board's canvas is 0; link
-// lines draw at 10).
+// lines draw at 1 and tiles at 2, see TileTemplate.h).
 inline constexpr int kBackgroundSortingOrder = -10;
 inline constexpr int kHudSortingOrder = 5;
 inline constexpr int kShowUpCoverSortingOrder = 20;  // over the board and the HUD, under the panels

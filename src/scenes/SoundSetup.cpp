@@ -22,6 +22,8 @@ SoundManager* AddSoundManager(pl::Scene& scene) {
         if (auto c = clip(name)) sm->musics.push_back(c);
     for (const auto& c : {sm->correct, sm->pick, sm->wrong, sm->winning, sm->swap, sm->gameover, sm->unlock, sm->soundClick})
         if (c) sm->sounds.push_back(c);
+    // Played by name: each star that lights on the success and win panels.
+    if (auto c = clip("star")) sm->sounds.push_back(c);
     return sm;
 }
 

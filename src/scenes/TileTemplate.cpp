@@ -8,6 +8,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "screens/ParticleAutoDestroy.h"
 
@@ -34,7 +35,7 @@ pl::AnimClip Clip(const char* name, float length, pl::Curve scale, pl::Curve alp
     return c;
 }
 
-void AddClips(pl::Animator& anim) {
+void AddClips(pl::Animator& anim, float edge) {
     // Hidden until it shows up.
     anim.restScale = 0;
     anim.restAlpha = 0;
@@ -54,17 +55,26 @@ void AddClips(pl::Animator& anim) {
     correct.endEvent = "DisableAnimator";
     anim.AddTrigger("correct", correct);
     anim.AddTrigger("reset", Clip("reset", 0.05f, {{{0, 1}}}, {{{0, 1}}}, {{{0, 0}}}));
+    // A wrong pick: a short shake and a red flash, so that it shows on a muted phone too.
+    pl::AnimClip wrong = Clip("wrong", 0.4f, {{{0, 1}, {0.4f, 1}}}, {{{0, 1}}}, {{{0, 0}}});
+    const float a = edge * 0.12f;
+    wrong.offsetX = {{{0, 0}, {0.05f, a}, {0.1f, -a}, {0.15f, a}, {0.2f, -a * 0.6f}, {0.25f, a * 0.3f}, {0.3f, 0}}};
+    wrong.flash = {{{0, 0}, {0.04f, 1}, {0.2f, 0.8f}, {0.4f, 0}}};
+    wrong.flashColor = pl::Color::rgb(0xFF5A5A);
+    anim.AddTrigger("wrong", wrong);
 }
 
 }  // namespace
 
 pl::Template MakeTileTemplate(float edge) {
     return pl::Template("Tile", [edge](pl::GameObject& root) {
+        root.AddComponent<pl::Canvas>()->sortingOrder = kTileSortingOrder;
         auto* frame = root.AddComponent<pl::Image>();
         frame->sprite = "ui/tile";
         frame->size = {edge, edge};
         auto* picture = Layer(root, "Picture", "", edge * 0.78f);
-        auto* glow = Layer(root, "PickedEffect", "ui/ring", edge * 1.1f, pl::Color::rgb(0xFFD43B));
+        // The picked glow follows the tile's rounded square.
+        auto* glow = Layer(root, "PickedEffect", "ui/tile_glow", edge);
         auto* sparkle = Layer(root, "CorrectEffect", "ui/particle", edge * 1.2f, pl::Color::rgb(0xFFF3BF));
         auto* lock = Layer(root, "Lock", "ui/lock", edge);
         auto* mark = Layer(root, "Explosion", "ui/explosion", edge * 0.42f);
@@ -73,7 +83,7 @@ pl::Template MakeTileTemplate(float edge) {
         mark->gameObject()->SetActive(false);
 
         root.AddComponent<pl::BoxCollider2D>(pl::Vec2{edge, edge});
-        AddClips(*root.AddComponent<pl::Animator>());
+        AddClips(*root.AddComponent<pl::Animator>(), edge);
         auto* mover = root.AddComponent<Moving>();
         mover->SetEnabled(false);
 
@@ -87,6 +97,7 @@ pl::Template MakeTileTemplate(float edge) {
         tile->lockedObj = lock->gameObject();
         tile->explosionObject = mark->gameObject();
         tile->UnlockFX = MakeUnlockEffectTemplate();
+        tile->ExplodeFX = MakeExplodeEffectTemplate();
 
         auto* button = root.AddComponent<pl::Button>();
         button->AddListener([ref = pl::Ref<KuvoItem>(tile)] {
@@ -101,6 +112,27 @@ pl::Template MakeEmptyCellTemplate(float edge) {
         img->sprite = "ui/empty";
         img->size = {edge, edge};
         img->raycastTarget = false;
+    });
+}
+
+pl::Template MakeExplodeEffectTemplate() {
+    return pl::Template("ExplodeFX", [](pl::GameObject& root) {
+        // Hot sparks, then a puff of smoke: louder than the link's glow, so the player sees
+        // which tiles the bomb took.
+        auto* sparks = root.AddComponent<pl::ParticleSystem>();
+        sparks->startColor = pl::Color::rgb(0xFF7A1A);
+        sparks->burstCount = 30;
+        sparks->startSpeed = 5.5f;
+        sparks->startSize = 0.5f;
+        sparks->startLifetime = 0.5f;
+        auto* smoke = root.scene()->CreateObject("Smoke", &root)->AddComponent<pl::ParticleSystem>();
+        smoke->startColor = pl::Color::rgb(0x6B5B53, 0.8f);
+        smoke->burstCount = 8;
+        smoke->startSpeed = 1.2f;
+        smoke->startSize = 0.9f;
+        smoke->startLifetime = 0.8f;
+        smoke->gravity = 1.0f;
+        root.AddComponent<ParticleAutoDestroy>()->ps = sparks;
     });
 }
 

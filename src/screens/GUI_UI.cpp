@@ -1,5 +1,7 @@
 #include "screens/GUI_UI.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "audio/SoundManager.h"
@@ -8,6 +10,7 @@
 #include "game/GameManager.h"
 #include "game/GlobalValue.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "screens/MenuManager.h"
@@ -33,6 +36,17 @@ void DropPick(HandleGameplay& board) {
 void GUI_UI::Start() {
     if (auto* c = Combo.get()) c->SetActive(false);
     SetText(timer, "---");
+    if (auto* t = timer.get()) timerColor_ = t->color;
+}
+
+void GUI_UI::ShowLowTime(int remaining) {
+    pl::Text* t = timer.get();
+    if (!t) return;
+    const bool low = remaining <= lowTime;
+    t->color = low ? lowTimeColor : timerColor_;
+    pulse_ = low ? pulse_ + pl::Time::deltaTime() : 0;
+    const float beat = low ? 1 + 0.18f * std::max(0.f, 1 - 4 * (pulse_ - std::floor(pulse_))) : 1;
+    t->gameObject()->visual.scale = {beat, beat};
 }
 
 void GUI_UI::Update() {
@@ -43,9 +57,13 @@ void GUI_UI::Update() {
     SetText(bestScore, std::to_string(gm->BestScore));
     ShowCount(hint, hintButton, gm->HintLeft);
     ShowCount(swap, swapButton, gm->SwapLeft);
+    // Once the attempt is over the combo has nothing left to count: no leftover "0".
+    if (gm->AttemptOver())
+        if (auto* c = Combo.get()) c->SetActive(false);
     // Outside play the clock, the bar and the combo widget keep their last look.
     if (gm->State != GameManager::GameState::Playing) return;
     const int remaining = ShowClock(*gm);
+    ShowLowTime(remaining);
     if (auto* c = Combo.get()) c->SetActive(gm->Combo > 1);
     if (auto* sm = SoundManager::instance.get()) sm->TimerSound(static_cast<float>(remaining), kTimerWarning);
 }

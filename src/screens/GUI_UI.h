@@ -2,6 +2,7 @@
 #include "game/IListener.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Math.h"
 
 namespace pl {
 class CanvasGroup;
@@ -30,6 +31,9 @@ public:
     float time = 0;  // the game's elapsed time, copied while playing
 
     static constexpr int kTimerWarning = 3;  // seconds left below which the warning loops
+    // Designer-set: from this many seconds left the clock turns lowTimeColor and pulses.
+    int lowTime = 10;
+    pl::Color lowTimeColor = pl::Color::rgb(0xE03131);
 
     void Hint();
     void Swap();
@@ -46,6 +50,10 @@ public:
 private:
     // Shows the level clock and its bar; returns the whole seconds left.
     int ShowClock(const GameManager& gm);
+    // In the last seconds the clock turns red and beats once a second.
+    void ShowLowTime(int remaining);
+    pl::Color timerColor_;
+    float pulse_ = 0;
 };
 
 }  // namespace pairlink

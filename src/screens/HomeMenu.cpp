@@ -1,6 +1,7 @@
 #include "screens/HomeMenu.h"
 
 #include "audio/SoundManager.h"
+#include "game/GameManager.h"
 #include "game/GameMode.h"
 #include "game/GlobalValue.h"
 #include "platform/core/Engine.h"
@@ -43,6 +44,13 @@ void HomeMenu::OpenClassicHard() { OpenMode(KuvoGame::GameMode::ClassicHard); }
 void HomeMenu::OpenArcadeNoMistake() { OpenMode(KuvoGame::GameMode::NoMistake); }
 void HomeMenu::OpenArcadeExplosion() { OpenMode(KuvoGame::GameMode::Explosion); }
 void HomeMenu::OpenArcadeTimeChallenge() { OpenMode(KuvoGame::GameMode::TimeChallenge); }
+
+void HomeMenu::OpenLevels(KuvoGame::GameMode mode) {
+    Click();
+    GlobalValue::Mode(mode);
+    Show(Loading, true);
+    pl::Engine::Current().LoadSceneAsync(GameManager::kLevelListScene);
+}
 
 void HomeMenu::LoadPlay() {
     Show(Loading, true);

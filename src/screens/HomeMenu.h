@@ -33,6 +33,8 @@ public:
     void OpenArcadeNoMistake();
     void OpenArcadeExplosion();
     void OpenArcadeTimeChallenge();
+    // Opens the level list of a mode instead of its reached level.
+    void OpenLevels(KuvoGame::GameMode mode);
     void TurnMusic();
     void TurnSound();
     void Facebook();

@@ -58,6 +58,7 @@ void MenuManager::Leave(void (GameManager::*way)()) {
 void MenuManager::Restart() { Leave(&GameManager::Restart); }
 void MenuManager::Home() { Leave(&GameManager::Home); }
 void MenuManager::Next() { Leave(&GameManager::Next); }
+void MenuManager::Levels() { Leave(&GameManager::LevelList); }
 
 void MenuManager::Pause() {
     Click();

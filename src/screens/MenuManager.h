@@ -42,6 +42,7 @@ public:
     void Restart();
     void Home();
     void Next();
+    void Levels();  // the level list of this mode
     void Pause();  // the same control resumes
     void TurnMusic();
     void TurnSound();

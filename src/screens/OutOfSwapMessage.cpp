@@ -1,17 +1,24 @@
 #include "screens/OutOfSwapMessage.h"
 
-#include "board/HandleGameplay.h"
+#include "game/GameManager.h"
 #include "platform/ui/Text.h"
 
 namespace pairlink {
 
 void OutOfSwapMessage::OnEnable() {
-    HandleGameplay* board = HandleGameplay::Instance.get();
-    if (!board) return;
-    // A board that still holds a pair was not dead: a wrong pick opened the panel.
-    const bool wrong = board->AnyLinkable();
-    if (pl::Text* t = title.get()) t->text = wrong ? wrongPickTitle : deadBoardTitle;
-    if (pl::Text* t = text.get()) t->text = wrong ? wrongPick : deadBoard;
+    GameManager* gm = GameManager::Instance.get();
+    if (!gm) return;
+    using Why = GameManager::EndReason;
+    const Why why = gm->endReason;
+    const std::string* t = &deadBoardTitle;
+    const std::string* m = &deadBoard;
+    if (why == Why::WrongPick) t = &wrongPickTitle, m = &wrongPick;
+    if (why == Why::SameTileTwice) t = &sameTileTitle, m = &sameTile;
+    const bool modeStartsOver = why == Why::DeadBoard && !gm->isReplay;
+    if (why == Why::DeadBoard && gm->isReplay) m = &replayDeadBoard;
+    if (pl::Text* w = title.get()) w->text = *t;
+    if (pl::Text* w = text.get()) w->text = *m;
+    if (pl::Text* w = restartCaption.get()) w->text = modeStartsOver ? restartMode : restartLevel;
 }
 
 }  // namespace pairlink

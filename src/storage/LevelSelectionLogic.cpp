@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/GlobalValue.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -32,6 +33,15 @@ void LevelSelectionLogic::Awake() {
 }
 
 void LevelSelectionLogic::LoadResults() {
+    if (!targetScene.empty()) {
+        const int reach = GlobalValue::Reach(modeName);
+        for (auto& level : levelList) {
+            level.starsCount = GlobalValue::LevelStars(modeName, level.LevelIndex);
+            level.isFinished = level.starsCount > 0;
+            level.unlocked = level.unlocked || level.LevelIndex <= reach;
+        }
+        return;
+    }
     for (auto& level : levelList) {
         const std::string finished = Data::FinishedKey(level.LevelIndex), stars = Data::StarsKey(level.LevelIndex);
         if (pl::PlayerPrefs::HasKey(finished)) level.isFinished = ValueStoreX::GetBool(finished);
@@ -79,7 +89,13 @@ void LevelSelectionLogic::ChooseLevelAt(pl::Vec2 point) {
     for (auto& level : levelList) {
         if (!level.unlocked || !level.LevelObject) continue;
         if (!Bounds::Of(*level.LevelObject).Contains({point.x, point.y, 0}) || !(touchTime < reactTime)) continue;
-        pl::Engine::Current().LoadSceneAsync("LV" + std::to_string(level.LevelIndex));
+        if (targetScene.empty()) {
+            pl::Engine::Current().LoadSceneAsync("LV" + std::to_string(level.LevelIndex));
+        } else {
+            GlobalValue::Mode(mode);
+            GlobalValue::chosenLevel = level.LevelIndex;
+            pl::Engine::Current().LoadSceneAsync(targetScene);
+        }
         text = true;
         if (cam) ValueStoreX::SetVector3(kCameraKey, cam->gameObject()->position());
     }

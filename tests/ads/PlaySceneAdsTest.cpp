@@ -49,4 +49,28 @@ TEST_F(PlaySceneAdsTest, TheVideoOffersWatchControlGivesFiveStoredHints) {
     EXPECT_EQ(AdNetwork::Count("rewardedVideo", "load"), 2);
 }
 
+// The offer and the video cover the board: the level's clock waits for the player.
+TEST_F(PlaySceneAdsTest, NoLevelTimePassesWhileTheVideoOfferIsOpenOrTheVideoPlays) {
+    ASSERT_TRUE(runner.StepUntil([&] { return runner.Find("GUI_StartUI") != nullptr; }, 20));
+    ASSERT_TRUE(runner.TapObject("PlayButton"));
+    GameManager& gm = *GameManager::Instance;
+    runner.StepSeconds(2);
+    const float before = gm.time;
+    EXPECT_GT(before, 1.5f);
+
+    MenuManager::Instance->ShowVideoAdsPanel();
+    runner.StepSeconds(3);
+    EXPECT_EQ(gm.time, before);
+    ASSERT_TRUE(runner.TapObject("WatchButton"));
+    runner.Step();
+    ASSERT_TRUE(Drawn("AdRewardedVideo"));
+    runner.StepSeconds(4.5f);
+    EXPECT_TRUE(Drawn("AdRewardedVideo"));
+    EXPECT_LT(gm.time, before + 0.1f);  // at most the frame between the offer and the video
+    runner.StepUntil([&] { return !Drawn("AdRewardedVideo"); }, 2);
+    const float after = gm.time;
+    runner.StepSeconds(1);
+    EXPECT_NEAR(gm.time, after + 1, 0.05f);  // and runs again once the board is back
+}
+
 }  // namespace

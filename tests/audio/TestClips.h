@@ -12,7 +12,7 @@ namespace pairlink::testing {
 inline void InstallTestClips() {
     pl::AudioClip::SetProvider([](const std::string& name) -> std::shared_ptr<pl::AudioClip> {
         float seconds = 0;
-        for (const char* fx : {"pick", "wrong", "correct", "unlock", "swap", "winning", "gameover", "soundClick"})
+        for (const char* fx : {"pick", "wrong", "correct", "unlock", "swap", "winning", "gameover", "soundClick", "star"})
             if (name == fx) seconds = 0.2f;
         if (name == "timerOut") seconds = 1;
         if (name == "music1" || name == "music2") seconds = 20;

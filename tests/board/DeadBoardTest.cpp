@@ -46,7 +46,9 @@ TEST(DeadBoard, WithSwapsLeftOffersTheSwap) {
     EXPECT_EQ(b.probe().Count("IGameOver"), 0);
 }
 
-TEST(DeadBoard, EveryPendingCheckReportsWhenNoSwapIsLeft) {
+// Two links within the second leave two checks pending; the first ends the game and the
+// second finds the attempt over: one game over, one sound, one panel.
+TEST(DeadBoard, TheFirstPendingCheckEndsTheGameAndTheSecondFindsItOver) {
     DrawnBoard b(kDiesAfterTwoLinks);
     ASSERT_TRUE(b.started);
     b.game().GameMode = "ClassicEasy";
@@ -56,12 +58,12 @@ TEST(DeadBoard, EveryPendingCheckReportsWhenNoSwapIsLeft) {
     b.Link(0, 0, 0, 1);
     b.Link(0, 2, 0, 3);  // within the second: both checks see the dead board
     b.runner().StepSeconds(1.2f);
-    EXPECT_EQ(b.probe().Count("IGameOver"), 2);
+    EXPECT_EQ(b.probe().Count("IGameOver"), 1);
     EXPECT_EQ(b.game().State, GameManager::GameState::GameOver);
     EXPECT_FALSE(b.game().isPlaying);
     EXPECT_EQ(GlobalValue::Reach("ClassicEasy"), 1);
     EXPECT_EQ(GlobalValue::CurrentScore("ClassicEasy"), 0);
-    EXPECT_EQ(b.Played("gameover"), 2);
+    EXPECT_EQ(b.Played("gameover"), 1);
 }
 
 TEST(DeadBoard, CheckAfterTheLastLinkDoesNothing) {

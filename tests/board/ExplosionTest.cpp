@@ -64,11 +64,17 @@ TEST(Explosion, EveryOtherTileOfThePictureLeavesTheNextFrame) {
     Mark(b.At(0, 0), false, true);
     Mark(b.At(1, 0), true, false);  // locked tiles go too
     // Pressed as the tiles' buttons press them, so the frames are ours to step.
+    KuvoItem* taken = b.At(2, 2);
     b.At(0, 1)->Pick();
     b.At(0, 0)->Pick();
     EXPECT_EQ(b.Tiles(), 4) << "the others wait for the next frame";
+    EXPECT_EQ(b.runner().Find("ExplodeFX"), nullptr);
     b.runner().Step();
     EXPECT_EQ(b.Tiles(), 1);
+    // Taken by the bomb: a burst of its own instead of the link's glow.
+    EXPECT_NE(b.runner().Find("ExplodeFX"), nullptr);
+    EXPECT_FALSE(taken->pickedEffect->activeSelf());
+    EXPECT_FALSE(taken->correctEffect->activeSelf());
     EXPECT_EQ(b.game().Score, 10 + 3 * 10) << "forced removals score with the combo the link left";
     EXPECT_EQ(b.game().Combo, 1);
     EXPECT_EQ(b.Played("correct"), 1);

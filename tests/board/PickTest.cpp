@@ -1,6 +1,8 @@
 // Selecting tiles: the first tap, the second tap, and what covers the board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BoardKit.h"
 #include "PresetBoard.h"
 #include "platform/ui/Canvas.h"
@@ -34,7 +36,7 @@ struct WrongTap {
 class SecondTapWithoutALink : public ::testing::TestWithParam<WrongTap> {};
 
 // The selected tile again, another picture, or the same picture out of reach: all a wrong
-// link, which in the NoMistake mode opens the out-of-swaps panel.
+// link, which in the NoMistake mode ends the game with the out-of-swaps panel.
 TEST_P(SecondTapWithoutALink, IsAWrongLink) {
     DrawnBoard b("AB.\nCCC\n.DA", [](LevelBoard& l) { l.Mode = KuvoGame::GameMode::NoMistake; });
     ASSERT_TRUE(b.started);
@@ -47,11 +49,14 @@ TEST_P(SecondTapWithoutALink, IsAWrongLink) {
     EXPECT_FALSE(b.board().startItem);
     EXPECT_TRUE(LooksIdle(b.At(0, 0)));
     EXPECT_TRUE(LooksIdle(b.At(second.row, second.col)));
+    // Both tiles shake and flash (the same tile tapped twice: once).
+    for (KuvoItem* t : {b.At(0, 0), b.At(second.row, second.col)})
+        EXPECT_EQ(std::count(t->anim->triggerLog().begin(), t->anim->triggerLog().end(), "wrong"), 1);
     EXPECT_EQ(b.game().Combo, 0);
     EXPECT_EQ(b.Played("wrong"), 1);
     EXPECT_EQ(b.Tiles(), 7);
     EXPECT_TRUE(panel->activeSelf());
-    EXPECT_EQ(b.game().State, GameManager::GameState::Playing);
+    EXPECT_EQ(b.game().State, GameManager::GameState::GameOver);
 }
 
 INSTANTIATE_TEST_SUITE_P(Taps, SecondTapWithoutALink, ::testing::Values(

@@ -1,5 +1,7 @@
 #include "scenes/LevelFile.h"
 
+#include "scenes/LevelChecker.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -53,6 +55,23 @@ TEST(LevelFile, ReadsASoundFileWithDefaultsForLeftOutKeys) {
     EXPECT_EQ(second._ArcadeGravityDirection, HandleGameplay::ArcadeGravityDirection::Down);
     EXPECT_EQ(second.ArcadeExplosionItems, 3);
     EXPECT_EQ(second.itemSprites, "animals");
+    EXPECT_EQ(first.Message, "") << "no message of its own: the start panel shows the mode's";
+}
+
+TEST(LevelFile, ALevelCarriesItsOwnMessageUpToWhatTheStartPanelShows) {
+    const std::string fits = "Four lines of thirty-six letters fit: " + std::string(100, 'x');
+    std::string text = Replace(kGoodExplosion, R"("timer": 240)", R"("timer": 240, "Message": ")" + fits + R"(")");
+    LevelLoad load = LevelFile::ParseContainer(text, "Explosion.json", ContainerOf("Explosion"));
+    ASSERT_TRUE(load.ok()) << load.ErrorText();
+    EXPECT_EQ(load.levels.modes.at(0).Levels[1].Message, fits);
+    // Lines: explicit breaks count, long lines wrap, letters are counted and not bytes.
+    EXPECT_EQ(LevelChecker::MessageLines(""), 1);
+    EXPECT_EQ(LevelChecker::MessageLines(std::string(36, 'a')), 1);
+    EXPECT_EQ(LevelChecker::MessageLines(std::string(37, 'a')), 2);
+    EXPECT_EQ(LevelChecker::MessageLines("a\nb\n\nc"), 4);
+    std::string accents;
+    for (int i = 0; i < 36; ++i) accents += "\u00e9";
+    EXPECT_EQ(LevelChecker::MessageLines(accents), 1);
 }
 
 struct Mistake {
@@ -102,7 +121,14 @@ INSTANTIATE_TEST_SUITE_P(
                 {"level 1", "field \"itemSprites\"", "animals, food, shapes"}},
         Mistake{"board without its mode", R"({"Mode": "Explosion", "matrixSize": "Small", )", R"({"matrixSize": "Small", )",
                 {"level 1", "field \"Mode\"", "missing"}},
-        Mistake{"broken JSON", R"("Hint": 9,)", R"("Hint": 9)", {"not valid JSON at line 5, column 3"}}),
+        Mistake{"broken JSON", R"("Hint": 9,)", R"("Hint": 9)", {"not valid JSON at line 5, column 3"}},
+        Mistake{"level message longer than the start panel", R"("timer": 240)",
+                R"("timer": 240, "Message": ")" + std::string(150, 'a') + R"(")",
+                {"level 2", "field \"Message\"", "needs about 5 lines", "shows 4"}},
+        Mistake{"mode message of too many lines", R"("Link them all")", R"("one\ntwo\nthree\nfour\nfive")",
+                {"field \"Message\"", "needs about 5 lines"}},
+        Mistake{"level message that is not a text", R"("timer": 240)", R"("timer": 240, "Message": 3)",
+                {"level 2", "field \"Message\"", "must be a text"}}),
     [](const testing::TestParamInfo<Mistake>& info) {
         std::string name;
         for (const char* p = info.param.what; *p; ++p)
@@ -162,6 +188,53 @@ TEST_F(LevelFolder, TheGamesLevelsAreSoundAndRise) {
         EXPECT_EQ(m.Swap, 15);
         // Boards never shrink from one level to the next.
         for (std::size_t i = 1; i < m.Levels.size(); ++i) EXPECT_GE(m.Levels[i].Tiles(), m.Levels[i - 1].Tiles());
+    }
+}
+
+// What the start panel says before a level: never a rule the level does not have, the way
+// tiles slide on every gravity level, and "New:" where a rule first appears.
+TEST(LevelMessages, TheGamesLevelsSayWhatIsNewAndClaimNothingALevelLacks) {
+    LevelLoad load = LevelFile::LoadAll();
+    ASSERT_TRUE(load.ok()) << load.ErrorText();
+    using Mode = KuvoGame::GameMode;
+    using Gravity = HandleGameplay::ArcadeGravityDirection;
+    // Whether a word starts somewhere in the text ("lock" in "Locked", not in "clock").
+    auto has = [](const std::string& text, const std::string& word) {
+        std::string lower;
+        for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1))
+            if (at == 0 || !std::isalpha(static_cast<unsigned char>(lower[at - 1]))) return true;
+        return false;
+    };
+    bool seenGravity = false, seenLocks = false, seenBombs = false;
+    // In the order the home screen offers the modes.
+    for (Mode mode : {Mode::ClassicEasy, Mode::ClassicMedium, Mode::ClassicHard, Mode::NoMistake, Mode::Explosion,
+                      Mode::TimeChallenge}) {
+        const ModeLevels& m = *load.levels.ForMode(mode);
+        for (size_t i = 0; i < m.Levels.size(); ++i) {
+            const LevelBoard& b = m.Levels[i];
+            SCOPED_TRACE(m.GameModeName + " level " + std::to_string(i + 1));
+            const std::string& shown = b.Message.empty() ? m.Message : b.Message;
+            const bool gravity = b._ArcadeGravityDirection != Gravity::None;
+            const bool locks = mode == Mode::Explosion && b.ArcadeExplosionItemsLockedCouple > 0;
+            const bool bombs = (mode == Mode::Explosion || mode == Mode::TimeChallenge) && b.ArcadeExplosionItems > 0;
+            EXPECT_EQ(has(shown, "slide"), gravity) << shown;
+            EXPECT_EQ(has(shown, "lock"), locks) << shown;
+            EXPECT_EQ(has(shown, "bomb") || has(shown, "explosion"), bombs) << shown;
+            EXPECT_EQ(has(shown, "clock"), mode == Mode::TimeChallenge) << shown;
+            EXPECT_EQ(has(shown, "wrong pick"), mode == Mode::NoMistake) << shown;
+            if (has(shown, "no automatic hints")) EXPECT_FALSE(b.isAutoSearch) << shown;
+            if (gravity) {
+                const char* way[] = {"slide up", "slide down", "slide right", "slide left"};
+                EXPECT_TRUE(has(b.Message, way[static_cast<int>(b._ArcadeGravityDirection)])) << b.Message;
+            }
+            const bool first = (gravity && !seenGravity) || (locks && !seenLocks) || (bombs && !seenBombs) ||
+                               (mode == Mode::TimeChallenge && i == 0);
+            EXPECT_EQ(b.Message.rfind("New:", 0) == 0, first) << b.Message;
+            seenGravity |= gravity;
+            seenLocks |= locks;
+            seenBombs |= bombs;
+        }
     }
 }
 

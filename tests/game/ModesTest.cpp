@@ -16,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Text.h"
 
 namespace pairlink {
 namespace {
@@ -32,7 +33,8 @@ TEST_F(ModesTest, ANewPlayerStartsEveryModeAtLevelOneWithTheFullAllowance) {
         Play(c.mode, /*toStartPanel=*/false);
         const ModeLevels& m = Levels(c.mode);
         EXPECT_EQ(game().GameMode, m.GameModeName);
-        EXPECT_EQ(game().Message, m.Message);
+        // The first level's own message, or the mode's when it has none.
+        EXPECT_EQ(game().Message, m.Levels[0].Message.empty() ? m.Message : m.Levels[0].Message);
         EXPECT_EQ(game().CurrentLevel, 1);
         EXPECT_EQ(game().TotalLevel, static_cast<int>(m.Levels.size()));
         EXPECT_EQ(game().HintLeft, 9);
@@ -51,6 +53,21 @@ TEST_F(ModesTest, GravityAndUnknownModeValuesPlayClassicEasy) {
         Play(chosen, /*toStartPanel=*/false);
         ExpectPlaying("_ClassicEasy", 1);
         EXPECT_EQ(game().GameMode, Levels(GameMode::ClassicEasy).GameModeName);
+    }
+}
+
+// The start panel shows the level's own message, and the mode's on a level without one.
+TEST_F(ModesTest, TheStartPanelTellsWhatIsNewOnTheLevelThatBringsIt) {
+    const ModeLevels& m = Levels(GameMode::ClassicEasy);
+    ASSERT_TRUE(m.Levels[0].Message.empty());
+    ASSERT_FALSE(m.Levels[4].Message.empty());
+    for (int level : {1, 5}) {
+        SCOPED_TRACE(level);
+        NewGame();
+        GlobalValue::Reach(m.GameModeName, level);
+        Play(GameMode::ClassicEasy);
+        const std::string expected = level == 1 ? m.Message : m.Levels[4].Message;
+        EXPECT_EQ(runner->Find("GUI_StartUI")->Find("Card/MessageText")->GetComponent<pl::Text>()->text, expected);
     }
 }
 

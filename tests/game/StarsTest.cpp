@@ -84,6 +84,7 @@ TEST_F(StarsTest, TheSuccessPanelLightsTheStarsTheBarHadReached) {
         WinWithTwoPairs();
         ASSERT_TRUE(Shown("GUI_Success"));
         auto* panel = runner->scene().FindObjectOfType<GUI_Success>();
+        runner->StepSeconds(1.5f);  // they light one after another
         int lit = 0;
         for (auto* star : {panel->Star1.get(), panel->Star2.get(), panel->Star3.get()})
             lit += star->color == panel->colorEnable ? 1 : 0;

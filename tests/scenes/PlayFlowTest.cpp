@@ -110,7 +110,7 @@ TEST_F(PlayFlowTest, FromHomeThroughALevelToTheNextOne) {
     EXPECT_EQ(game().State, State::GameSuccess);
     EXPECT_TRUE(Shown("GUI_Success"));
     EXPECT_FALSE(Shown("GUI_WIN"));
-    runner.Step();
+    runner.StepSeconds(0.5f);
     auto* star1 = runner.Find("GUI_Success")->Find("Card/Star1")->GetComponent<pl::Image>();
     EXPECT_EQ(star1->color, pl::Color::white());  // a cleared board earns at least one star
 

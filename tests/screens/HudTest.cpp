@@ -212,5 +212,42 @@ TEST_F(HudTest, ComboWidgetShowsFromTheSecondLinkInARow) {
     EXPECT_FALSE(Shown("Combo"));
 }
 
+TEST_F(HudTest, TheClockTurnsRedAndBeatsInItsLastTenSeconds) {
+    Play(kFourPairs, [](LevelBoard& l) { l.timer = 14; });
+    pl::GameObject* clock = runner.Find("TimerText");
+    const pl::Color normal = clock->GetComponent<pl::Text>()->color;
+    ASSERT_TRUE(runner.StepUntil([&] { return TextOf("TimerText") == "11"; }));
+    EXPECT_EQ(clock->GetComponent<pl::Text>()->color, normal);
+    EXPECT_FLOAT_EQ(clock->visual.scale.x, 1);
+    ASSERT_TRUE(runner.StepUntil([&] { return TextOf("TimerText") == "10"; }));
+    EXPECT_EQ(clock->GetComponent<pl::Text>()->color, hud().lowTimeColor);
+    float biggest = 0, smallest = 10;
+    for (int i = 0; i < 30; ++i) {
+        runner.Step();
+        biggest = std::max(biggest, clock->visual.scale.x);
+        smallest = std::min(smallest, clock->visual.scale.x);
+    }
+    EXPECT_GT(biggest, 1.1f);  // one beat a second
+    EXPECT_FLOAT_EQ(smallest, 1);
+    game().time = 0;  // a TimeChallenge removal gives the time back
+    runner.Step();
+    EXPECT_EQ(clock->GetComponent<pl::Text>()->color, normal);
+    EXPECT_FLOAT_EQ(clock->visual.scale.x, 1);
+}
+
+TEST_F(HudTest, TheComboWidgetLeavesWithTheEndOfTheLevel) {
+    Play(kFourPairs);
+    for (int c = 0; c < 4; ++c) TapTile(0, c);
+    TapTile(1, 0);
+    TapTile(1, 1);
+    TapTile(1, 2);
+    TapTile(1, 3);  // four links in a row clear the board
+    EXPECT_EQ(game().State, GameManager::GameState::GameSuccess);
+    runner.Step();
+    EXPECT_FALSE(Shown("Combo"));
+    runner.StepSeconds(3);  // long past the combo's time: nothing counts down to a "0"
+    EXPECT_FALSE(Shown("Combo"));
+}
+
 }  // namespace
 }  // namespace pairlink

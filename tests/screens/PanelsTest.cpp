@@ -132,13 +132,13 @@ TEST_F(PanelsTest, MusicDropsToTheSameLevelOnSuccessWhenSwitchedOff) {
     EXPECT_FLOAT_EQ(SoundManager::MusicVolume(), 0.15f);
 }
 
-TEST_F(PanelsTest, NoMistakeWrongPickOpensOutOfSwapsOverTheRunningGame) {
+TEST_F(PanelsTest, NoMistakeWrongPickEndsTheGameWithTheOutOfSwapsPanel) {
     Play(kTwoPairs, [](LevelBoard& l) { l.Mode = KuvoGame::GameMode::NoMistake; });
     TapTile(0, 0);
     TapTile(0, 2);
     EXPECT_EQ(OpenPanels(), Panels{"GUI_OutOfSwap"});
-    EXPECT_TRUE(Shown("GUI_UI"));
-    EXPECT_EQ(game().State, GameManager::GameState::Playing);
+    EXPECT_FALSE(Shown("GUI_UI"));
+    EXPECT_EQ(game().State, GameManager::GameState::GameOver);
     EXPECT_EQ(Starts("wrong").size(), 1u);
     // The board still has pairs: the panel blames the pick, not the board.
     EXPECT_EQ(TextOf("GUI_OutOfSwap/Card/Title"), "Wrong Pair!");

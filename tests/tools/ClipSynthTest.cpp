@@ -60,7 +60,7 @@ void ExpectSeamless(const std::vector<float>& clip, bool soundsAcrossTheSeam) {
 
 TEST(ClipSynth, KnowsEveryClipOfTheGameAndWhichOnesLoop) {
     const std::vector<std::string> effects = {"pick",     "wrong",      "correct", "unlock", "swap", "winning",
-                                              "gameover", "soundClick", "timerOut"};
+                                              "gameover", "soundClick", "star",       "timerOut"};
     std::vector<std::string> expected = effects;
     expected.insert(expected.end(), {"music1", "music2"});
     EXPECT_EQ(ClipNames(), expected);

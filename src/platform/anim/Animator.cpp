@@ -14,6 +14,8 @@ void Animator::Awake() {
     v.scale = {restScale, restScale};
     v.alpha = restAlpha;
     v.rotation = restRotation;
+    v.offset = {};
+    v.tint = Color::white();
 }
 
 void Animator::SetTrigger(const std::string& p) {
@@ -40,6 +42,12 @@ void Animator::ApplyPose(const AnimClip& clip, float t) {
     if (!clip.scale.empty()) { float s = clip.scale.Evaluate(t); v.scale = {s, s}; }
     if (!clip.alpha.empty()) v.alpha = clip.alpha.Evaluate(t);
     if (!clip.rotation.empty()) v.rotation = clip.rotation.Evaluate(t);
+    if (!clip.offsetX.empty()) v.offset = {clip.offsetX.Evaluate(t), 0};
+    if (!clip.flash.empty()) {
+        const float f = clip.flash.Evaluate(t);
+        const Color& c = clip.flashColor;
+        v.tint = {1 + (c.r - 1) * f, 1 + (c.g - 1) * f, 1 + (c.b - 1) * f, 1};
+    }
 }
 
 void Animator::Advance(float dt) {
@@ -50,6 +58,8 @@ void Animator::Advance(float dt) {
         if (it == triggers_.end()) { ++i; continue; }
         current_ = it->second.name;
         currentParam_ = it->first;
+        gameObject()->visual.offset = {};
+        gameObject()->visual.tint = Color::white();
         currentIsBool_ = false;
         clipTime_ = 0;
         pendingTriggers_.erase(pendingTriggers_.begin() + static_cast<long>(i));

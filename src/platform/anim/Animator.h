@@ -16,6 +16,10 @@ struct AnimClip {
     bool loop = false;
     Curve scale, alpha, rotation;  // an empty curve leaves that part of the look alone
     std::string endEvent;
+    // A sideways shake in local units, and a flash: 0 shows the object as it is, 1 fully
+    // tinted with flashColor. Both return to rest when another clip starts.
+    Curve offsetX, flash;
+    Color flashColor = Color::white();
 };
 
 // An animation controller driven by named parameters. A trigger plays its clip once and

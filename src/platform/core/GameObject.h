@@ -18,6 +18,8 @@ struct VisualOffset {
     Vec2 scale{1, 1};
     float alpha = 1;
     float rotation = 0;
+    Vec2 offset{0, 0};              // added to the local position (a shake)
+    Color tint = Color::white();    // multiplies the colours of the object and its children
 };
 
 // A scene object: name, tag, active flag, parent, ordered children, transform, components.

@@ -24,13 +24,15 @@ constexpr float kPressedShade = 0.82f;
 struct Walker {
     std::vector<std::pair<int, DrawItem>> out;
 
+    Color tint = Color::white();  // of the object being visited and its parents
+
     static Color Fade(Color c, float alpha) { c.a *= alpha; return c; }
 
     void Rect(DrawItem item, const Affine2& m, const Widget& w, float alpha, int order) {
         Vec2 centre{(0.5f - w.pivot.x) * w.size.x, (0.5f - w.pivot.y) * w.size.y};
         item.transform = m * Affine2{{w.size.x, 0}, {0, w.size.y}, centre};
         item.size = {w.size.x * m.ScaleX(), w.size.y * m.ScaleY()};
-        item.color = Fade(item.color, alpha);
+        item.color = Fade({item.color.r * tint.r, item.color.g * tint.g, item.color.b * tint.b, item.color.a}, alpha);
         item.object = w.gameObject()->name;
         if (item.color.a > 0.001f) out.emplace_back(order, std::move(item));
     }
@@ -42,12 +44,14 @@ struct Walker {
         const Button* button = o->GetComponent<Button>();
         const bool pressed = button && button->pressed() && button->IsInteractable();
         const float press = pressed ? kPressedScale : 1.f;
-        Affine2 m = parent * Affine2::TRS(o->localPosition().xy(), o->localRotation() + v.rotation,
+        Affine2 m = parent * Affine2::TRS(o->localPosition().xy() + v.offset, o->localRotation() + v.rotation,
                                           {s.x * v.scale.x * press, s.y * v.scale.y * press});
         float alpha = parentAlpha * v.alpha;
         for (auto* g : o->GetComponents<CanvasGroup>())
             if (g->enabled()) alpha *= g->alpha;
         if (auto* c = o->GetComponent<Canvas>(); c && c->enabled()) canvasOrder = c->sortingOrder;
+        const Color outer = tint;
+        tint = {tint.r * v.tint.r, tint.g * v.tint.g, tint.b * v.tint.b, 1};
 
         for (auto& comp : o->components()) {
             if (!comp->enabled()) continue;
@@ -109,6 +113,7 @@ struct Walker {
             }
         }
         for (auto* child : o->children()) Visit(child, m, alpha, canvasOrder);
+        tint = outer;
     }
 };
 

@@ -157,6 +157,13 @@ void AdNetwork::Step(float unscaledDelta) {
     }
 }
 
+bool AdNetwork::FullScreenShowing() {
+    for (auto& w : S().ads)
+        if (auto ad = w.lock())
+            if (ad->kind() != AdObject::Kind::Banner && ad->status() == AdObject::Status::Showing) return true;
+    return false;
+}
+
 void AdNetwork::Reset() {
     auto& s = S();
     s.queue.clear();

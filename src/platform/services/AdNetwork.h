@@ -50,6 +50,8 @@ public:
     static GameObject* Layer();
     // Forgets every advertisement, call and setting (a fresh start of the application).
     static void Reset();
+    // Whether an interstitial or a rewarded video covers the screen now.
+    static bool FullScreenShowing();
 
     // Used by the advertisements themselves.
     static void Register(const std::shared_ptr<AdObject>& ad);

@@ -60,6 +60,8 @@ const std::vector<char32_t>& AnimalCodepoints() {
     return list;
 }
 
+// Food only, 44 pictures. Look-alikes are left out: no tomato or peach beside the apple and
+// the cherries, no green apple beside the pear, no cookie beside the doughnut and the pancakes.
 const std::vector<char32_t>& FoodCodepoints() {
     static const std::vector<char32_t> list = {
         0x1F34E,  // apple
@@ -75,7 +77,7 @@ const std::vector<char32_t>& FoodCodepoints() {
         0x1F33D,  // corn
         0x1F346,  // aubergine
         0x1F966,  // broccoli
-        0x1F344,  // mushroom
+        0x1F35D,  // spaghetti
         0x1F9C0,  // cheese
         0x1F950,  // croissant
         0x1F354,  // burger
@@ -91,25 +93,21 @@ const std::vector<char32_t>& FoodCodepoints() {
         0x2615,   // coffee
         0x1F336,  // chilli
         0x1FAD0,  // blueberries
-        0x26BD,   // football
-        0x1F3C0,  // basketball
-        0x1F381,  // present
-        0x1F511,  // key
-        0x1F48E,  // gem
-        0x1F514,  // bell
-        0x1F3B8,  // guitar
-        0x1F680,  // rocket
-        0x23F0,   // alarm clock
-        0x1F4F7,  // camera
-        0x1F3A9,  // top hat
-        0x1F451,  // crown
-        0x1F308,  // rainbow
-        0x1FA81,  // kite
-        0x1F3B2,  // die
-        0x1F9F8,  // teddy bear
-        0x1F4A1,  // light bulb
-        0x1F4DA,  // books
-        0x1F697,  // car
+        0x1F34B,  // lemon
+        0x1F34A,  // tangerine
+        0x1F350,  // pear
+        0x1F32D,  // hot dog
+        0x1F32E,  // taco
+        0x1F968,  // pretzel
+        0x1F95E,  // pancakes
+        0x1F359,  // rice ball
+        0x1F370,  // shortcake
+        0x1F36B,  // chocolate bar
+        0x1F36F,  // honey pot
+        0x1F95C,  // peanuts
+        0x1F956,  // baguette
+        0x1F953,  // bacon
+        0x1F952,  // cucumber
     };
     return list;
 }

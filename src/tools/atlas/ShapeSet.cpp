@@ -76,6 +76,10 @@ Sdf Leaf() {
     return Union(Rotate(lens, c, pi / 4), Capsule({c.x - 26, c.y + 26}, {c.x - 42, c.y + 44}, 5));
 }
 
+// At most five shapes share a colour, and shapes of one outline never do: the navy hexagon
+// and the shield, the red circle, target and octagon, and the square with and without a
+// hole, the clover and the three dots each differ in colour, and only three orange shapes
+// are left.
 std::vector<Emblem> Emblems() {
     const Sdf plus = Union(RoundedBox(c, {15, 46}, 6), RoundedBox(c, {46, 15}, 6));
     const Sdf triUp = Triangle({64, 72}, 56);
@@ -102,12 +106,12 @@ std::vector<Emblem> Emblems() {
         {Union(Petals({64, 52}, 3, 22, 22, -pi / 2), Capsule({64, 60}, {70, 114}, 6)), Green},
         {Subtract(Union(Petals(c, 6, 30, 20, 0), Circle(c, 30)), Circle(c, 11)), Pink},
         {Intersect(Circle({64, 84}, 54), RoundedBox({64, 54}, {60, 30}, 0)), Purple},
-        {Subtract(RoundedBox(c, {44, 44}, 11), RoundedBox(c, {22, 22}, 5)), Orange},
+        {Subtract(RoundedBox(c, {44, 44}, 11), RoundedBox(c, {22, 22}, 5)), Brown},
         {Subtract(Soft(triUp, 6), Triangle({64, 78}, 24)), Teal},
         {Soft(Star(c, 55, 17, 4, 0), 2), Blue},
         {Soft(Union(starUp, starDown), 3), Red},
         {Union(Circle({38, 62}, 23), Circle({90, 62}, 23)), Purple},
-        {Petals({64, 68}, 3, 30, 19, -pi / 2), Green},
+        {Petals({64, 68}, 3, 30, 19, -pi / 2), Navy},
         {Soft(Union(Polygon({{18, 14}, {110, 14}, {64, 64}}), Polygon({{64, 60}, {110, 110}, {18, 110}})), 5), Orange},
         {Soft(Polygon({{64, 20}, {116, 76}, {96, 96}, {64, 60}, {32, 96}, {12, 76}}), 4), Blue},
         {Gear(), Teal},
@@ -118,16 +122,16 @@ std::vector<Emblem> Emblems() {
         {Subtract(Union(Soft(Polygon({{64, 10}, {118, 58}, {10, 58}}), 4), RoundedBox({64, 80}, {38, 34}, 4)),
                   RoundedBox({64, 100}, {11, 18}, 4)),
          Red},
-        {Circle(c, 48), Red, Union(Outline(Circle(c, 30), 6), Circle(c, 11))},
-        {Soft(Polygon({{20, 16}, {108, 16}, {106, 62}, {92, 90}, {64, 116}, {36, 90}, {22, 62}}), 5), Navy},
+        {Circle(c, 48), Pink, Union(Outline(Circle(c, 30), 6), Circle(c, 11))},
+        {Soft(Polygon({{20, 16}, {108, 16}, {106, 62}, {92, 90}, {64, 116}, {36, 90}, {22, 62}}), 5), Teal},
         {Soft(Polygon({{14, 100}, {14, 30}, {40, 60}, {64, 18}, {88, 60}, {114, 30}, {114, 100}}), 4), Yellow},
         {Union(heartUp, Soft(Polygon({{64, 72}, {44, 116}, {84, 116}}), 3)), Purple},
         {Leaf(), Green, Capsule({c.x - 20, c.y + 20}, {c.x + 22, c.y - 22}, 3)},
         {pill, Pink, Intersect(Offset(pill, -7), Polygon({{0, 128}, {0, 0}, {128, 128}}))},
         {Union(RoundedBox({64, 36}, {50, 18}, 6), RoundedBox({64, 74}, {18, 38}, 6)), Purple},
-        {Soft(Polygon({{44, 22}, {118, 22}, {84, 102}, {10, 102}}), 5), Orange},
+        {Soft(Polygon({{44, 22}, {118, 22}, {84, 102}, {10, 102}}), 5), Pink},
         {Union(RoundedBox({64, 42}, {48, 15}, 7), RoundedBox({64, 84}, {48, 15}, 7)), Teal},
-        {Soft(RegularPolygon(c, 52, 8, pi / 8), 3), Red, RoundedBox(c, {32, 9}, 4)},
+        {Soft(RegularPolygon(c, 52, 8, pi / 8), 3), Brown, RoundedBox(c, {32, 9}, 4)},
     };
 }
 

@@ -83,6 +83,14 @@ Sdf Close() {
     return Rotate(Union(RoundedBox(c, {9, 34}, 8), RoundedBox(c, {34, 9}, 8)), c, pi / 4);
 }
 
+// The level list: a grid of four rounded squares.
+Sdf Levels() {
+    std::vector<Sdf> cells;
+    for (float dx : {-14.f, 14.f})
+        for (float dy : {-14.f, 14.f}) cells.push_back(RoundedBox({c.x + dx, c.y + dy}, {10, 10}, 4));
+    return Union(std::move(cells));
+}
+
 Image Icon(const Sdf& glyph) {
     Image image(iconSize, iconSize);
     Painter p(image);
@@ -99,6 +107,7 @@ std::vector<Sprite> BuildIcons() {
         {"ui/icon_home", Icon(Home())},       {"ui/icon_restart", Icon(Restart())},
         {"ui/icon_next", Icon(Next())},       {"ui/icon_music", Icon(Music())},
         {"ui/icon_sound", Icon(Sound())},     {"ui/icon_close", Icon(Close())},
+        {"ui/icon_levels", Icon(Levels())},
     };
 }
 

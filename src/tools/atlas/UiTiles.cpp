@@ -74,6 +74,17 @@ Image TileHint() {
     return image;
 }
 
+// Only the picked tile's halo, drawn over the tile: it follows the tile's rounded square.
+Image TileGlow() {
+    Image image(tileSize, tileSize);
+    Painter p(image);
+    const Sdf whole = TileOutline();
+    p.Fill(Outline(Offset(whole, 2.0f), 3.0f), Hex(palette::glow, 0.75f), 3.0f);
+    p.Fill(Outline(Offset(whole, 0.5f), 2.4f), Hex(0xFFB020));
+    p.Fill(Outline(Offset(tileFace, -3.0f), 1.4f), Hex(palette::white, 0.8f));
+    return image;
+}
+
 // One oval chain link along a direction, drawn as a metal loop.
 Sdf ChainLink(Vec2 at, float angle, bool flat) {
     const Sdf loop = flat ? RoundedBox(at, {10, 3.2f}, 3.2f) : Outline(RoundedBox(at, {10.5f, 6.5f}, 6.5f), 2.8f);
@@ -165,6 +176,7 @@ std::vector<Sprite> BuildTileArt() {
     out.push_back(TileSprite("ui/tile", Tile()));
     out.push_back(TileSprite("ui/tile_picked", TilePicked()));
     out.push_back(TileSprite("ui/tile_hint", TileHint()));
+    out.push_back(TileSprite("ui/tile_glow", TileGlow()));
     out.push_back({"ui/lock", Lock()});
     out.push_back({"ui/explosion", Explosion()});
     out.push_back({"ui/empty", Empty()});

@@ -26,6 +26,7 @@ constexpr Entry clips[] = {
     {"winning", effects::Winning, false},
     {"gameover", effects::GameOver, false},
     {"soundClick", effects::SoundClick, false},
+    {"star", effects::Star, false},
     {"timerOut", effects::TimerOut, true},
     {"music1", music::Music1, true},
     {"music2", music::Music2, true},

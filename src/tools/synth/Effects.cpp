@@ -126,6 +126,15 @@ std::vector<float> Winning(int rate) {
     return Finish(track, 0.75f, 0.3f);
 }
 
+std::vector<float> Star(int rate) {
+    Track track(rate, 0.6, false);
+    // A bright "ting" with a sparkle on top, for each star that lights on a panel.
+    voice::Bell(track, 0.0, NoteHz(91), 0.6f, 0.35f);      // G6
+    voice::Bell(track, 0.02, NoteHz(98), 0.3f, 0.25f);     // D7
+    Glide(track, 0.0, 2600.0f, 3400.0f, 0.05f, 0.08f, 0.2f);
+    return Finish(track, 0.6f, 0.15f);
+}
+
 std::vector<float> GameOver(int rate) {
     Track track(rate, 1.6, false);
     // Four falling semitones, the last one held and wavering.

@@ -12,6 +12,7 @@ std::vector<float> Unlock(int rate);
 std::vector<float> Swap(int rate);
 std::vector<float> Winning(int rate);
 std::vector<float> GameOver(int rate);
+std::vector<float> Star(int rate);
 std::vector<float> SoundClick(int rate);
 std::vector<float> TimerOut(int rate);
 
