@@ -5,8 +5,9 @@
 
 #include <memory>
 
-#include "platform/backend/desktop/DrawListBatcher.h"
-#include "platform/backend/desktop/RenderAssets.h"
+#include "../common/BenchScenes.h"
+#include "platform/backend/shared/DrawListBatcher.h"
+#include "platform/backend/shared/RenderAssets.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/core/Scene.h"
 #include "platform/render/DrawList.h"
@@ -25,29 +26,9 @@ struct PlayFrame {
     std::unique_ptr<gfx::RenderAssets> assets;
 
     PlayFrame() {
-        runner->engine().AddScene("play", [](Scene& s) {
-            pairlink::PlaySceneOptions options;
-            pairlink::LevelBoard board;
-            board.matrixSize = pairlink::HandleGameplay::MatrixSize::Large;
-            board.itemSprites = "animals";
-            options.board = board;
-            options.lineEffect = pairlink::MakeLineEffectTemplate();
-            options.bareMenuManager = false;
-            pairlink::BuildPlayScene(s, options);
-            pairlink::BuildPlayScreens(s);
-        });
-        runner->Load("play");
-        runner->StepUntil([&] { return runner->Find("PlayButton") != nullptr; }, 60);
-        runner->TapObject("PlayButton");
+        bench::PlayLargeBoard(*runner, false);
         runner->StepSeconds(1);
-        assets = Load(4096);
-    }
-    static std::unique_ptr<gfx::RenderAssets> Load(int maxTexture) {
-        auto a = std::make_unique<gfx::RenderAssets>();
-        gfx::AssetPaths paths;
-        paths.atlasDir = PAIRLINK_BENCH_ATLAS_DIR;
-        a->Load(paths, maxTexture);
-        return a;
+        assets = bench::LoadRenderAssets(4096);
     }
     static PlayFrame& Get() {
         static PlayFrame f;
@@ -68,7 +49,7 @@ void BM_DrawListBuild(benchmark::State& state) {
     DrawList list;
     for (auto _ : state) {
         list.Build(f.runner->scene());
-        benchmark::DoNotOptimize(list.items().data());
+        benchmark::DoNotOptimize(&list.items().front());
     }
     state.counters["items"] = static_cast<double>(list.items().size());
 }
@@ -77,7 +58,7 @@ BENCHMARK(BM_DrawListBuild)->Unit(benchmark::kMicrosecond);
 // The draw list to vertex arrays and batches, with one texture page (4096) or two (2048).
 void BM_Batch(benchmark::State& state) {
     PlayFrame& f = PlayFrame::Get();
-    auto assets = state.range(0) == 4096 ? nullptr : PlayFrame::Load(static_cast<int>(state.range(0)));
+    auto assets = state.range(0) == 4096 ? nullptr : bench::LoadRenderAssets(static_cast<int>(state.range(0)));
     gfx::DrawListBatcher batcher(assets ? *assets : *f.assets);
     gfx::RenderFrame frame;
     const DrawList& list = f.runner->drawList();

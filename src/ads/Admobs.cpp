@@ -1,9 +1,7 @@
 #include "ads/Admobs.h"
 
-#include <array>
-#include <charconv>
-
 #include "game/GameManager.h"
+#include "platform/core/Compat.h"
 #include "platform/core/Log.h"
 #include "platform/services/InterstitialAd.h"
 #include "platform/services/MobileAds.h"
@@ -14,9 +12,7 @@ namespace pairlink {
 namespace {
 // A reported amount as the service's own text form: 10 for 10.0, 2.5 for 2.5.
 std::string AmountText(double amount) {
-    std::array<char, 32> buf{};
-    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), amount);
-    return ec == std::errc() ? std::string(buf.data(), end) : std::string("?");
+    return pl::compat::ShortestText(amount);
 }
 }  // namespace
 

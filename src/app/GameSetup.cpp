@@ -6,8 +6,10 @@
 #include "platform/audio/AudioClip.h"
 #include "board/BoardGeometry.h"
 #include "board/HandleGameplay.h"
+#include "platform/backend/shared/ScriptPlayer.h"
+#if PAIRLINK_HAVE_DESKTOP
 #include "platform/backend/desktop/BrowserOpener.h"
-#include "platform/backend/desktop/ScriptPlayer.h"
+#endif
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -31,35 +33,34 @@ namespace pairlink {
 
 void InstallPrefs() {
 #if PAIRLINK_HAVE_SQLITE_PREFS
-    try {
-        auto store = std::make_unique<pl::SqlitePrefs>();
-        pl::Log::Info("Preferences: " + store->Path().string());
-        pl::PlayerPrefs::Install(std::move(store));
-        return;
-    } catch (const std::exception& e) {
-        pl::Log::Error(std::string("Preferences cannot be stored on disk, progress lasts until the game closes: ") + e.what());
-    }
-#endif
+    // A store that cannot be written (read-only, in use, newer, another program's file)
+    // gives its readable progress in memory, and says so once.
+    pl::PlayerPrefs::Install(pl::SqlitePrefs::OpenForGame());
+#else
     pl::PlayerPrefs::Install(nullptr);
+#endif
 }
 
-void InstallClipProvider() {
+void InstallClipProvider(bool synthesize) {
 #if PAIRLINK_HAVE_SYNTH
-    constexpr int kRate = 44100;
-    pl::AudioClip::SetProvider([](const std::string& name) -> std::shared_ptr<pl::AudioClip> {
+    // Called off the main thread too (see PrewarmClips): it touches nothing shared.
+    pl::AudioClip::SetProvider([synthesize](const std::string& name) -> std::shared_ptr<pl::AudioClip> {
+        if (!pl::synth::IsClipName(name)) return nullptr;
         auto clip = std::make_shared<pl::AudioClip>();
         clip->name = name;
-        clip->sampleRate = kRate;
-        clip->samples = pl::synth::SynthesizeClip(name, kRate);
-        if (clip->samples.empty()) return nullptr;
+        clip->sampleRate = kClipSampleRate;
+        if (synthesize) clip->samples = pl::AudioClip::FromFloat(pl::synth::SynthesizeClip(name, kClipSampleRate));
         return clip;
     });
+#else
+    (void)synthesize;
 #endif
 }
 
 void PrewarmClips() {
 #if PAIRLINK_HAVE_SYNTH
-    for (const std::string& name : pl::synth::ClipNames()) pl::AudioClip::Get(name);
+    // Effects first, the music loops last: the home screen shows before any of it is made.
+    pl::AudioClip::PrepareInBackground(pl::synth::ClipNames());
 #endif
 }
 
@@ -72,7 +73,9 @@ void RegisterGameScenes(pl::Engine& engine) {
 }
 
 void InstallBrowserOpener() {
+#if PAIRLINK_HAVE_DESKTOP
     pl::Application::SetOpener([](const std::string& address) { pl::OpenInBrowser(address); });
+#endif
 }
 
 void InstallCellLocator() {

@@ -1,6 +1,8 @@
 // pairlink: the game in a window. `pairlink --help` lists the options.
 // With --script the game plays the script's timed taps, keys and screenshots frame by
-// frame at a fixed frame time and exits with 0 when every step acted.
+// frame at a fixed frame time and exits with 0 when every step acted. --safe-area (or the
+// variable PAIRLINK_SAFE_AREA) gives the insets in pixels from the left, top, right and
+// bottom edges that a phone's notch and corners would take, so controls keep clear of them.
 #include <charconv>
 #include <csignal>
 #include <cstdio>
@@ -14,10 +16,11 @@
 #include "app/LogFile.h"
 #include "platform/backend/desktop/DesktopRunner.h"
 #include "platform/backend/desktop/GlfwWindow.h"
-#include "platform/backend/desktop/Script.h"
+#include "platform/backend/shared/Script.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Screen.h"
 #include "platform/services/GameData.h"
 #include "scenes/LevelFile.h"
 
@@ -30,10 +33,11 @@ struct Args {
     bool audio = true;
     bool verbose = false;
     std::optional<uint64_t> seed;
+    std::optional<pl::Screen::Insets> safeArea;
 };
 
 constexpr const char* kUsage =
-    "usage: pairlink [--size WxH] [--no-audio] [--seed N] [--script FILE [--fixed-dt SECONDS]] [--verbose]\n";
+    "usage: pairlink [--size WxH] [--safe-area L,T,R,B] [--no-audio] [--seed N] [--script FILE [--fixed-dt SECONDS]] [--verbose]\n";
 
 int Usage(const char* why) {
     if (why) std::fprintf(stderr, "pairlink: %s\n", why);
@@ -49,7 +53,10 @@ int Help() {
     std::fputs(kUsage, stdout);
     std::fputs(
         "\n"
-        "  --size WxH          window size in pixels, at least 320x180\n"
+        "  --size WxH          window size in pixels, at least 320x180; taller than wide\n"
+        "                      is a phone held upright\n"
+        "  --safe-area L,T,R,B pixels a notch, corners and home bar take at each edge\n"
+        "                      (also PAIRLINK_SAFE_AREA); controls keep clear of them\n"
         "  --no-audio          play without sound\n"
         "  --seed N            deal the same boards on every run (a whole number)\n"
         "  --script FILE       play the timed steps in FILE in the window, then exit:\n"
@@ -65,6 +72,7 @@ int Help() {
         "  tapworld X Y        tap a point in world units (y grows upwards)\n"
         "  key KEY             press Left, Right, Up, Down, Enter, Space, Escape, Tab, H, S or P\n"
         "  screenshot FILE     write the window to FILE as PNG\n"
+        "  size W H            give the window a new size, as when the phone is turned\n"
         "  quit                close the game\n"
         "\n"
         "Progress is kept in $XDG_DATA_HOME/pairlink/prefs.sqlite (PAIRLINK_PREFS names another file);\n"
@@ -81,6 +89,21 @@ bool ParseSize(std::string_view s, int& w, int& h) {
     return a.ec == std::errc() && b.ec == std::errc() && b.ptr == s.data() + s.size() && w >= 320 && h >= 180;
 }
 
+// "L,T,R,B": four whole numbers of pixels, none negative.
+std::optional<pl::Screen::Insets> ParseInsets(std::string_view s) {
+    float v[4] = {};
+    for (int k = 0; k < 4; ++k) {
+        const size_t comma = k < 3 ? s.find(',') : s.size();
+        if (comma == std::string_view::npos) return std::nullopt;
+        int n = 0;
+        auto r = std::from_chars(s.data(), s.data() + comma, n);
+        if (r.ec != std::errc() || r.ptr != s.data() + comma || n < 0) return std::nullopt;
+        v[k] = static_cast<float>(n);
+        s.remove_prefix(k < 3 ? comma + 1 : comma);
+    }
+    return pl::Screen::Insets{v[0], v[1], v[2], v[3]};
+}
+
 std::optional<Args> Parse(int argc, char** argv, int& exitCode) {
     Args args;
     for (int i = 1; i < argc; ++i) {
@@ -88,15 +111,22 @@ std::optional<Args> Parse(int argc, char** argv, int& exitCode) {
         const bool hasValue = i + 1 < argc;
         if (a == "--script" && hasValue) args.script = argv[++i];
         else if (a == "--fixed-dt" && hasValue) {
-            std::string_view v = argv[++i];
-            auto r = std::from_chars(v.data(), v.data() + v.size(), args.fixedDelta);
-            if (r.ec != std::errc() || args.fixedDelta <= 0 || args.fixedDelta > 1) {
-                exitCode = Usage("--fixed-dt takes a frame time in seconds, above 0 and at most 1");
+            double seconds = 0;
+            if (!pl::Script::ReadNumber(argv[++i], seconds) || seconds < pl::Script::kMinFrameTime ||
+                seconds > pl::Script::kMaxFrameTime) {
+                exitCode = Usage("--fixed-dt takes a frame time in seconds, from 0.001 to 1");
                 return std::nullopt;
             }
+            args.fixedDelta = static_cast<float>(seconds);
         } else if (a == "--size" && hasValue) {
             if (!ParseSize(argv[++i], args.width, args.height)) {
                 exitCode = Usage("--size takes WIDTHxHEIGHT, at least 320x180");
+                return std::nullopt;
+            }
+        } else if (a == "--safe-area" && hasValue) {
+            args.safeArea = ParseInsets(argv[++i]);
+            if (!args.safeArea) {
+                exitCode = Usage("--safe-area takes LEFT,TOP,RIGHT,BOTTOM in pixels");
                 return std::nullopt;
             }
         } else if (a == "--seed" && hasValue) {
@@ -119,6 +149,13 @@ std::optional<Args> Parse(int argc, char** argv, int& exitCode) {
             return std::nullopt;
         } else {
             exitCode = Usage(("unknown argument " + std::string(a)).c_str());
+            return std::nullopt;
+        }
+    }
+    if (const char* env = std::getenv("PAIRLINK_SAFE_AREA"); env && !args.safeArea) {
+        args.safeArea = ParseInsets(env);
+        if (!args.safeArea) {
+            exitCode = Usage("PAIRLINK_SAFE_AREA takes LEFT,TOP,RIGHT,BOTTOM in pixels");
             return std::nullopt;
         }
     }
@@ -163,9 +200,10 @@ int main(int argc, char** argv) {
     pl::Log::Info("pairlink " + std::string(PAIRLINK_VERSION) + ", game data from " + pl::GameData::Directory().string());
     pairlink::InstallPrefs();
     pairlink::InstallBrowserOpener();
-    pairlink::InstallClipProvider();
+    pairlink::InstallClipProvider(args->audio);
     if (args->audio) pairlink::PrewarmClips();
     pairlink::InstallCellLocator();
+    if (args->safeArea) pl::Screen::SetSafeArea(*args->safeArea);
     if (args->seed) pl::Random::Seed(*args->seed);
     else pl::Random::SeedFromEntropy();
 

@@ -70,6 +70,7 @@ void HandleGameplay::Awake() {
 
 void HandleGameplay::Start() {
     StartCoroutine(disable());
+    if (resumed || Resume()) return;
     RandomItem();
     RandomPosition();
 }
@@ -144,7 +145,7 @@ void HandleGameplay::RandomPosition() {
     for (const Item& it : listFull) full.push_back({it.ID, PictureOf(it.sprite), it.isLocked, it.isExplosion});
     listFull.clear();
     bool unpaired = false;
-    const std::vector<TileContent> mixed = MixOverBoard(full, static_cast<int>(kuvoItems.size()), SharedDice(), unpaired);
+    const std::vector<TileContent> mixed = MixWinnable(full, unpaired);
     pl::Log::Info("mixedListKuvo size: " + std::to_string(full.size()) + "kuvoItem size: " +
                   std::to_string(kuvoItems.size()));
     // A board with an odd number of cells has one tile more than the pairs: it repeats a dealt
@@ -167,6 +168,7 @@ pl::Task HandleGameplay::disable() {
     distance2items = geometry().pitch();
     if (pl::GridLayoutGroup* grid = gridLayout.get()) grid->SetEnabled(false);
     SpawnEmptyObject();
+    FinishResume();
     LogPairTests();
     if (!AnyLinkable()) Swap();
 }

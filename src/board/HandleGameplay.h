@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "board/SavedTile.h"
 #include "board/model/BoardState.h"
 #include "board/GameMode.h"
 #include "board/IListener.h"
@@ -137,6 +139,22 @@ public:
 
     // Whether the tile is still on the board list.
     bool OnBoard(const KuvoItem* item) const;
+
+    // A board that can be won (HandleGameplaySolver.cpp): the level's pull as the solver
+    // takes it, a deal's mix and a reshuffle proved winnable within the solver's budget,
+    // and a hint on a pair that keeps the board winnable (false: the hint search's own pair).
+    std::optional<Direction> Pull() const;
+    std::vector<TileContent> MixWinnable(const std::vector<TileContent>& full, bool& unpaired);
+    int ReshuffleWinnable();
+    bool MarkWinnableHint();
+
+    // A level continued from the store (HandleGameplayResume.cpp): its tiles in board order,
+    // laid out at the start instead of a deal; the tiles that had left go once the layout
+    // has frozen.
+    std::vector<SavedTile> resumeTiles;
+    bool resumed = false;  // the board shows a kept level
+    bool Resume();
+    void FinishResume();
 
     void IPlay() override;
     void ISuccess() override {}

@@ -14,6 +14,7 @@ namespace pairlink {
 void HandleGameplay::CheckHint() {
     for (auto& ref : kuvoItems)
         if (KuvoItem* k = ref.get(); k && k->enabled()) k->ResetAnim();
+    if (MarkWinnableHint()) return;
     for (auto& ref : kuvoItems) {
         KuvoItem* k = ref.get();
         if (!k || !k->enabled()) continue;
@@ -50,26 +51,23 @@ void HandleGameplay::ShowModelContent() {
 
 void HandleGameplay::Swap() {
     if (IBoardEvents* e = IBoardEvents::Current()) e->PlaySound(BoardSound::Swap);
-    swapAttempts = 0;
     // With no two tiles of one picture no deal can ever give a pair: don't try.
-    bool linked = !SharesAnyPicture();
-    while (!linked && swapAttempts < kMaxSwapAttempts) {
-        ++swapAttempts;
+    swapAttempts = SharesAnyPicture() ? ReshuffleWinnable() : 0;
+    // Every mix replays the tiles' swap look, as the mixes all happen in this one call.
+    for (int k = 0; k < swapAttempts; ++k)
         for (auto& ref : kuvoItems) {
-            KuvoItem* k = ref.get();
-            if (!k || !k->enabled()) continue;
-            if (pl::Animator* a = k->anim.get()) {
+            KuvoItem* item = ref.get();
+            if (!item || !item->enabled()) continue;
+            if (pl::Animator* a = item->anim.get()) {
                 a->SetTrigger("swap");
                 a->SetBool("ispicked", false);
             }
         }
-        // One mix of the tiles' contents over their cells, drawn from the shared generator.
-        Reshuffle(model, [](int bound) { return pl::Random::Range(bound); }, 1);
+    if (swapAttempts > 0) {
         ShowModelContent();
         LogPairTests();
-        linked = AnyLinkable();
     }
-    if (!linked && swapAttempts == kMaxSwapAttempts)
+    if (swapAttempts == kMaxSwapAttempts && !AnyLinkable())
         pl::Log::Info("No linkable pair after " + std::to_string(kMaxSwapAttempts) + " reshuffles");
     startItem = nullptr;
 }

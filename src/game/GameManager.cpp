@@ -1,13 +1,16 @@
 #include "game/GameManager.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "audio/SoundManager.h"
 #include "board/HandleGameplay.h"
 #include "game/FloatingText.h"
 #include "game/GlobalValue.h"
+#include "game/SavedLevel.h"
 #include "game/Sfx.h"
 #include "game/UI_StarsManager.h"
+#include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -149,6 +152,8 @@ void GameManager::SaveReplay() {
 }
 
 void GameManager::SaveLevel() {
+    // The level, the scores, the stars and the counts land together or not at all.
+    pl::PlayerPrefs::Group together;
     if (State == GameState::GameSuccess) {
         const UI_StarsManager* bar = gameObject()->scene()->FindObjectOfType<UI_StarsManager>();
         RecordLevelStars(std::max(1, bar ? bar->numberStar : 0));
@@ -168,6 +173,9 @@ void GameManager::SaveLevel() {
 void GameManager::Home() {
     if (State == GameState::GameSuccess) SaveLevel();
     StoreHintsAndSwaps();
+    // Leaving the level: it is not continued at the next start.
+    leaving = true;
+    SavedLevel::Clear(GameMode);
     pl::Engine::Current().LoadSceneAsync("Home");
 }
 
@@ -184,6 +192,8 @@ void GameManager::Next() {
 
 void GameManager::Restart() {
     StoreHintsAndSwaps();
+    leaving = true;
+    SavedLevel::Clear(GameMode);
     pl::Engine::Current().LoadSceneAsync(gameObject()->scene()->buildIndex());
 }
 
@@ -199,11 +209,14 @@ void GameManager::AddHints() {
 
 void GameManager::ShowFloatingText(std::optional<std::string> text, pl::Vec2 positon, pl::Color color) {
     const int points = 5 * Combo + 5;
-    Score += points;
+    // A score at the top of its range stays there.
+    Score = Score > INT_MAX - points ? INT_MAX : Score + points;
     if (!FloatingText) return;
     GUI_UI* hud = menuManager.get();
     pl::GameObject* copy = FloatingText.Instantiate(hud ? hud->gameObject() : nullptr);
-    copy->SetPosition({positon.x, positon.y, 0});
+    // The HUD lies over the screen: the score rises where the player sees the tile.
+    const pl::Vec2 seen = pl::Camera::CurrentWorldView().Show(positon);
+    copy->SetPosition({seen.x, seen.y, 0});
     if (!text) text = "+" + std::to_string(points);
     if (auto* ft = copy->GetComponent<pairlink::FloatingText>()) ft->SetText(*text, color);
 }

@@ -39,6 +39,7 @@ public:
     float Timer = 0;   // the level's time limit, seconds
     bool isPlaying = false;
     float time = 0;    // elapsed time of the level, seconds
+    bool leaving = false;  // restart, next or home was chosen: the scene is going
     EndReason endReason = EndReason::None;
     bool isReplay = false;  // a level chosen in the level list other than the reached one
     int startScore = 0;  // Score when play was pressed
@@ -99,8 +100,10 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+    // Writes the mode's progress after a success (reached level, scores, hints and swaps).
     void SaveLevel();
+
+private:
     void SaveReplay();
     void StoreHintsAndSwaps();
     void EndGame(EndReason why);

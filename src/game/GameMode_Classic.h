@@ -9,6 +9,7 @@
 namespace pairlink {
 
 class HandleGameplay;
+struct SavedLevelState;
 
 // The level container of one mode (Classic and arcade alike). When it starts it loads the
 // mode's stored progress into the game, decides the hint and swap allowances and switches on
@@ -35,6 +36,10 @@ public:
 
 private:
     void CheckLevel();
+    // A level kept in the store: a win whose writing was cut short is written again; a level
+    // in play is continued on the activated board, or set aside when it does not fit.
+    void FinishKeptWin(const SavedLevelState& won);
+    void ContinueKept(const SavedLevelState& kept);
 };
 
 }  // namespace pairlink

@@ -1,10 +1,21 @@
 #include "game/GlobalValue.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "game/GameManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace pairlink {
 namespace {
+// Stored values are taken within these ranges, whatever the store holds: a hand-edited or
+// damaged entry must not carry the game past what its counters can hold.
+constexpr int kMaxReach = 100000, kMaxCount = 100000;
+
+int Stored(const std::string& key, int absent, int lo, int hi) {
+    return std::clamp(pl::PlayerPrefs::GetInt(key, absent), lo, hi);
+}
+
 std::string RunningMode() {
     GameManager* gm = GameManager::Instance.get();
     return gm ? gm->GameMode : std::string();
@@ -16,28 +27,31 @@ void GlobalValue::Mode(KuvoGame::GameMode mode) {
     chosenLevel = 0;
 }
 
-int GlobalValue::Reach(const std::string& name) { return pl::PlayerPrefs::GetInt(name + "Reach", 1); }
+// A Reach of 0 or less keeps its meaning (the first board, the stored counts); only the
+// far ends are cut.
+int GlobalValue::Reach(const std::string& name) { return Stored(name + "Reach", 1, -kMaxReach, kMaxReach); }
 
 void GlobalValue::Reach(const std::string& name, int level) {
     if (level == 1) isWatchVideoAds(false);
     pl::PlayerPrefs::SetInt(name + "Reach", level);
 }
 
-int GlobalValue::HighScore(const std::string& name) { return pl::PlayerPrefs::GetInt(name + "HighScore", 0); }
+int GlobalValue::HighScore(const std::string& name) { return Stored(name + "HighScore", 0, 0, INT_MAX); }
 void GlobalValue::HighScore(const std::string& name, int score) { pl::PlayerPrefs::SetInt(name + "HighScore", score); }
 
-int GlobalValue::CurrentScore(const std::string& name) { return pl::PlayerPrefs::GetInt(name + "CurrentScore", 0); }
+int GlobalValue::CurrentScore(const std::string& name) { return Stored(name + "CurrentScore", 0, 0, INT_MAX); }
 void GlobalValue::CurrentScore(const std::string& name, int score) { pl::PlayerPrefs::SetInt(name + "CurrentScore", score); }
 
 void GlobalValue::ResetMode(const std::string& name) {
+    pl::PlayerPrefs::Group together;
     Reach(name, 1);
     CurrentScore(name, 0);
 }
 
-int GlobalValue::HINT(const std::string& name) { return pl::PlayerPrefs::GetInt(name + "HINT", 0); }
+int GlobalValue::HINT(const std::string& name) { return Stored(name + "HINT", 0, 0, kMaxCount); }
 void GlobalValue::HINT(const std::string& name, int hint) { pl::PlayerPrefs::SetInt(name + "HINT", hint); }
 
-int GlobalValue::SWAP(const std::string& name) { return pl::PlayerPrefs::GetInt(name + "SWAP", 0); }
+int GlobalValue::SWAP(const std::string& name) { return Stored(name + "SWAP", 0, 0, kMaxCount); }
 void GlobalValue::SWAP(const std::string& name, int swap) { pl::PlayerPrefs::SetInt(name + "SWAP", swap); }
 
 int GlobalValue::LevelStars(const std::string& name, int level) {

@@ -42,6 +42,21 @@ void UI_StarsManager::Update() {
     CheckStar();
 }
 
+void UI_StarsManager::Restore(int scoreAtStart, int target, float fill, int stars, bool threeStars) {
+    offet = scoreAtStart;
+    maxPoint = target;
+    percent = fill;
+    numberStar = stars;
+    is3Stars = threeStars;
+    if (pl::GameObject* bar = StarBar.get()) {
+        const pl::Vec3 s = bar->localScale();
+        bar->SetLocalScale({fill, s.y, s.z});
+    }
+    // Lit again without the third star's reward, which was given when it first lit.
+    pl::Image* lit[] = {Star1.get(), Star2.get(), Star3.get()};
+    for (int k = 0; k < stars && k < 3; ++k) Light(lit[k]);
+}
+
 void UI_StarsManager::Light(pl::Image* star) {
     if (!star) return;
     star->color = colorEnable;

@@ -35,6 +35,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // A level continued from the store: the bar, its target and the stars lit as they were.
+    void Restore(int scoreAtStart, int target, float fill, int stars, bool threeStars);
 
     void IPlay() override;
     void ISuccess() override {}

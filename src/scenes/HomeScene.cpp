@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/PanelsKit.h"
+#include "scenes/ShapeKit.h"
 #include "scenes/SoundSetup.h"
 #include "screens/HomeMenu.h"
 #include "screens/Loading.h"
@@ -28,7 +29,7 @@ pl::GameObject* ModeMenu(pl::GameObject* canvas, HomeMenu* menu, const char* nam
         kit::TextButton(modal.card, buttons[i], captions[i], {620, 150}, {0, y}, Call(menu, ops[i]));
         std::string levels = buttons[i];
         levels.replace(levels.rfind("Button"), 6, "LevelsButton");  // "ClassicEasyLevelsButton"
-        kit::IconButton(modal.card, levels, "ui/icon_levels", {110, 110}, {380, y},
+        kit::IconButton(modal.card, levels, "ui/icon_levels", {120, 120}, {380, y},
                         [ref = pl::Ref<HomeMenu>(menu), mode = modes[i]] {
                             if (HomeMenu* m = ref.get()) m->OpenLevels(mode);
                         });
@@ -36,6 +37,49 @@ pl::GameObject* ModeMenu(pl::GameObject* canvas, HomeMenu* menu, const char* nam
     kit::IconButton(modal.card, std::string(name) + "CloseButton", "ui/icon_close", {120, 120}, {380, 340},
                     kit::SetActive(modal.root, false));
     return modal.root;
+}
+
+constexpr const char* kTagline = "Link matching pictures and clear the board";
+constexpr float kTitleFont = 170, kPortraitTitleFont = 130;
+
+// Held upright: the title high up, the two mode buttons in the middle, links and switches
+// at the bottom; the mode menus are cards in the middle (FitModals).
+void ArrangePortrait(pl::GameObject& ui, const kit::Shape& shape) {
+    const float top = shape.safeMax.y, bottom = shape.safeMin.y, height = shape.safeMax.y - shape.safeMin.y;
+    const float titleY = top - 0.18f * height, taglineY = titleY - 160, linksY = bottom + 330;
+    // The two mode buttons stand in the middle of the room between the tagline and the links.
+    const float classicY = (taglineY - 70 + linksY + 65) / 2 + 110;
+    kit::Place(ui, "Title", {0, titleY});
+    kit::Resize(ui, "Title", {1000, 180});
+    kit::Place(ui, "Tagline", {0, taglineY});
+    kit::Resize(ui, "Tagline", {1000, 130});
+    kit::Place(ui, "ClassicButton", {0, classicY});
+    kit::Place(ui, "ArcadeButton", {0, classicY - 220});
+    kit::Place(ui, "FacebookButton", {-300, linksY});
+    kit::Place(ui, "TwitterButton", {0, linksY});
+    kit::Place(ui, "RateButton", {300, linksY});
+    kit::Place(ui, "MusicButton", {-100, bottom + 170});
+    kit::Place(ui, "SoundButton", {100, bottom + 170});
+}
+
+void ArrangeHome(pl::GameObject& canvas, const kit::Shape& shape) {
+    kit::Cover(canvas, "Background", {1920, 1080}, shape);
+    kit::FitModals(canvas, shape);
+    pl::GameObject* ui = canvas.Find("UI");
+    if (!ui) return;
+    auto* title = kit::Named(*ui, "Title")->GetComponent<pl::Text>();
+    auto* tagline = kit::Named(*ui, "Tagline")->GetComponent<pl::Text>();
+    if (!shape.portrait()) {
+        title->fontSize = kTitleFont;
+        tagline->text = kTagline;
+        kit::FitInto(ui, {1920, 1080}, shape);
+        return;
+    }
+    title->fontSize = kPortraitTitleFont;
+    tagline->text = "Link matching pictures\nand clear the board";
+    ui->SetLocalScale({1, 1, 1});
+    ui->SetLocalPosition({0, 0, 0});
+    ArrangePortrait(*ui, shape);
 }
 
 }  // namespace
@@ -50,18 +94,18 @@ void BuildHomeScene(pl::Scene& scene) {
 
     // The main menu: title, the two mode families, switches bottom-left, links bottom-right.
     auto* ui = kit::Group(canvas, "UI");
-    auto* title = kit::Label(ui, "Title", "Pair Link", 170, {1400, 200}, {0, 290});
+    auto* title = kit::Label(ui, "Title", "Pair Link", kTitleFont, {1400, 180}, {0, 290});
     title->bold = true;
     title->outlineColor = pl::Color::rgb(0xFFFFFF, 0.9f);
-    kit::Label(ui, "Tagline", "Link matching pictures and clear the board", 48, {1400, 70}, {0, 160}, kit::kInkSoft);
+    kit::Label(ui, "Tagline", kTagline, 48, {1400, 70}, {0, 160}, kit::kInkSoft);
     auto* classic = kit::TextButton(ui, "ClassicButton", "Classic", {560, 160}, {0, -10}, nullptr);
     auto* arcade = kit::TextButton(ui, "ArcadeButton", "Arcade", {560, 160}, {0, -210}, nullptr);
 
     auto* music = kit::IconButton(ui, "MusicButton", "ui/icon_music", {140, 140}, {-820, -400}, Call(menu, &HomeMenu::TurnMusic), "Music");
     auto* sound = kit::IconButton(ui, "SoundButton", "ui/icon_sound", {140, 140}, {-640, -400}, Call(menu, &HomeMenu::TurnSound), "Sound");
-    kit::TextButton(ui, "FacebookButton", "Facebook", {260, 100}, {230, -440}, Call(menu, &HomeMenu::Facebook));
-    kit::TextButton(ui, "TwitterButton", "Twitter", {260, 100}, {510, -440}, Call(menu, &HomeMenu::Twitter));
-    kit::TextButton(ui, "RateButton", "Rate us", {260, 100}, {790, -440}, Call(menu, &HomeMenu::RateGame));
+    kit::TextButton(ui, "FacebookButton", "Facebook", {260, 130}, {230, -440}, Call(menu, &HomeMenu::Facebook));
+    kit::TextButton(ui, "TwitterButton", "Twitter", {260, 130}, {510, -440}, Call(menu, &HomeMenu::Twitter));
+    kit::TextButton(ui, "RateButton", "Rate us", {260, 130}, {790, -440}, Call(menu, &HomeMenu::RateGame));
 
     static constexpr const char* kClassicButtons[3] = {"ClassicEasyButton", "ClassicMediumButton", "ClassicHardButton"};
     static constexpr const char* kClassicCaptions[3] = {"Easy", "Medium", "Hard"};
@@ -87,6 +131,8 @@ void BuildHomeScene(pl::Scene& scene) {
     dots->bold = true;
     dots->alignment = pl::Text::Align::Center;
     loading.root->AddComponent<Loading>()->text = dots;
+
+    kit::Arrange(canvas, ArrangeHome);
 
     menu->UI = ui;
     menu->Classic = classicMenu;

@@ -1,5 +1,7 @@
 #include "scenes/Hud.h"
 
+#include <algorithm>
+
 #include "game/Combo.h"
 #include "game/UI_StarsManager.h"
 #include "platform/anim/Animator.h"
@@ -9,13 +11,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/PanelsKit.h"
+#include "scenes/ShapeKit.h"
 #include "screens/GUI_UI.h"
 
 namespace pairlink {
 namespace {
 
 // The board fills the middle 1560 x 780; the HUD keeps to the strips above and below it.
-constexpr float kTop = 468, kBottom = -462;
+constexpr float kTop = 468, kBottom = -465;
 
 // A bar that empties from the right: the fill's object sits at the bar's left end, so its
 // horizontal scale is the share shown.
@@ -41,7 +44,7 @@ pl::Text* Badge(pl::Button* button, const char* name) {
 }
 
 pl::Text* Caption(pl::GameObject* parent, const char* name, const char* text, pl::Vec2 pos) {
-    auto* t = kit::Label(parent, name, text, 30, {240, 40}, pos, kit::kInkSoft);
+    auto* t = kit::Label(parent, name, text, 30, {200, 40}, pos, kit::kInkSoft);
     t->bold = true;
     return t;
 }
@@ -78,6 +81,48 @@ pl::GameObject* ComboWidget(pl::GameObject* hud) {
     return obj;
 }
 
+// Held upright: level, scores and the clock across the top, the clock's bar under them, the
+// combo and the star bar under that; hint, swap and pause along the bottom, under the thumb.
+// The board takes the rest (BoardView keeps to the same bands).
+void ArrangePortrait(pl::GameObject& hud, const kit::Shape& shape) {
+    const float top = shape.safeMax.y, bottom = shape.safeMin.y, left = shape.safeMin.x, right = shape.safeMax.x;
+    const float cx = (left + right) / 2;
+    kit::Place(hud, "LevelText", {left + 175, top - 60});
+    kit::Resize(hud, "LevelText", {270, 70});
+    kit::Place(hud, "ScoreLabel", {cx - 60, top - 35});
+    kit::Place(hud, "ScoreText", {cx - 60, top - 90});
+    kit::Place(hud, "BestLabel", {cx + 180, top - 35});
+    kit::Place(hud, "BestScoreText", {cx + 180, top - 90});
+    kit::Place(hud, "TimerText", {right - 100, top - 60});
+
+    const float barWidth = std::min(1000.f, right - left - 60), barY = top - 155;
+    kit::Place(hud, "TimerBarBack", {cx, barY});
+    kit::Resize(hud, "TimerBarBack", {barWidth, 42});
+    kit::Place(hud, "TimerBar", {cx - barWidth / 2 + 5, barY});
+    kit::Resize(hud, "TimerBar", {barWidth - 10, 32});
+
+    kit::Place(hud, "Combo", {left + 100, top - 255});
+    kit::Place(hud, "StarBar", {cx + 170, top - 265});
+
+    const float row = bottom + 100;
+    kit::Place(hud, "HintButton", {cx - 250, row});
+    kit::Place(hud, "SwapButton", {cx + 70, row});
+    kit::Place(hud, "PauseButton", {right - 120, row});
+}
+
+void ArrangeHud(pl::GameObject& canvas, const kit::Shape& shape) {
+    pl::GameObject* hud = canvas.Find("GUI_UI");
+    if (!hud) return;
+    if (!shape.portrait()) {
+        // Landscape keeps the built places, drawn smaller if the safe area asks.
+        kit::FitInto(hud, {1920, 1080}, shape);
+        return;
+    }
+    hud->SetLocalScale({1, 1, 1});
+    hud->SetLocalPosition({0, 0, 0});
+    ArrangePortrait(*hud, shape);
+}
+
 }  // namespace
 
 GUI_UI* BuildHud(pl::GameObject* canvas) {
@@ -85,13 +130,13 @@ GUI_UI* BuildHud(pl::GameObject* canvas) {
     auto* gui = hud->AddComponent<GUI_UI>();
 
     // Top left: where the player stands.
-    gui->level = kit::Label(hud, "LevelText", "Level 1", 58, {280, 70}, {-790, kTop});
+    gui->level = kit::Label(hud, "LevelText", "Level 1", 58, {250, 70}, {-790, kTop});
     gui->level->bold = true;
     Caption(hud, "ScoreLabel", "SCORE", {-540, kTop + 36});
-    gui->score = kit::Label(hud, "ScoreText", "0", 54, {240, 64}, {-540, kTop - 14});
+    gui->score = kit::Label(hud, "ScoreText", "0", 54, {200, 64}, {-540, kTop - 16});
     gui->score->bold = true;
     Caption(hud, "BestLabel", "BEST", {-320, kTop + 36});
-    gui->bestScore = kit::Label(hud, "BestScoreText", "0", 46, {220, 56}, {-320, kTop - 14});
+    gui->bestScore = kit::Label(hud, "BestScoreText", "0", 46, {200, 56}, {-320, kTop - 16});
 
     // Top right: the clock and pause.
     gui->timerBar = Bar(hud, "TimerBar", {150, kTop}, {580, 42});
@@ -108,6 +153,7 @@ GUI_UI* BuildHud(pl::GameObject* canvas) {
     gui->swap = Badge(swap, "SwapText");
     gui->hintButton = hint->gameObject()->AddComponent<pl::CanvasGroup>();
     gui->swapButton = swap->gameObject()->AddComponent<pl::CanvasGroup>();
+    kit::Arrange(canvas, ArrangeHud);
     return gui;
 }
 

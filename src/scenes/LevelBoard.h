@@ -10,6 +10,9 @@ namespace pairlink {
 // level files under the board's own field names. A key left out of the file keeps the
 // default of a new board.
 struct LevelBoard {
+    // The largest Custom board the game plays; the level checker and the simulator keep to it.
+    static constexpr int kMaxRows = 12, kMaxColumns = 20;
+
     KuvoGame::GameMode Mode = KuvoGame::GameMode::ClassicEasy;
     HandleGameplay::ArcadeGravityDirection _ArcadeGravityDirection = HandleGameplay::ArcadeGravityDirection::Up;
     int ArcadeExplosionItems = 2;

@@ -19,10 +19,32 @@ void LevelChecker::SetLevel(int level) {
     failed_.clear();
 }
 
+namespace {
+// Longest part of a file's value that a message repeats.
+constexpr std::size_t kShownChars = 40;
+
+std::string Escaped(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
+}  // namespace
+
+std::string LevelChecker::Cut(std::string_view text) {
+    if (text.size() <= kShownChars) return std::string(text);
+    return std::string(text.substr(0, kShownChars)) + "...";
+}
+
+std::string LevelChecker::Quote(const json& value) {
+    std::string shown = Escaped(value);
+    if (shown.size() <= kShownChars) return shown;
+    return Cut(shown) + " (" + std::to_string(shown.size()) + " characters)";
+}
+
 void LevelChecker::Fail(std::string_view field, std::string_view problem) {
     std::string line = file_ + ": mode " + mode_;
     if (level_ > 0) line += ", level " + std::to_string(level_);
-    if (!field.empty()) line += ", field \"" + std::string(field) + "\"";
+    // A key is shown escaped, without its quotes, and cut like any value.
+    if (!field.empty()) {
+        std::string key = Escaped(json(std::string(field)));
+        line += ", field \"" + Cut(std::string_view(key).substr(1, key.size() - 2)) + "\"";
+    }
     line += ": ";
     line += problem;
     errors_.push_back(std::move(line));
@@ -47,18 +69,23 @@ void LevelChecker::Int(const json& obj, const char* key, int lo, int hi, int& ou
     auto it = obj.find(key);
     if (it == obj.end()) return;
     double v = 0;
-    if (it->is_number_integer()) v = static_cast<double>(it->get<std::int64_t>());
+    std::string written;  // the number as the file has it, for the message
+    if (it->is_number_unsigned()) {
+        v = static_cast<double>(it->get<std::uint64_t>());
+        written = std::to_string(it->get<std::uint64_t>());
+    } else if (it->is_number_integer()) v = static_cast<double>(it->get<std::int64_t>());
     else if (it->is_number_float() && std::floor(it->get<double>()) == it->get<double>()) v = it->get<double>();
-    else return Fail(key, "must be a whole number, not " + it->dump());
+    else return Fail(key, "must be a whole number, not " + Quote(*it));
     if (v < lo || v > hi)
-        return Fail(key, Format(v) + " is out of range " + std::to_string(lo) + ".." + std::to_string(hi));
+        return Fail(key, (written.empty() ? Format(v) : written) + " is out of range " + std::to_string(lo) + ".." +
+                             std::to_string(hi));
     out = static_cast<int>(v);
 }
 
 void LevelChecker::Number(const json& obj, const char* key, float lo, float hi, float& out) {
     auto it = obj.find(key);
     if (it == obj.end()) return;
-    if (!it->is_number()) return Fail(key, "must be a number, not " + it->dump());
+    if (!it->is_number()) return Fail(key, "must be a number, not " + Quote(*it));
     const double v = it->get<double>();
     if (!(v >= lo && v <= hi)) return Fail(key, Format(v) + " is out of range " + Format(lo) + ".." + Format(hi));
     out = static_cast<float>(v);
@@ -67,14 +94,14 @@ void LevelChecker::Number(const json& obj, const char* key, float lo, float hi, 
 void LevelChecker::Bool(const json& obj, const char* key, bool& out) {
     auto it = obj.find(key);
     if (it == obj.end()) return;
-    if (!it->is_boolean()) return Fail(key, "must be true or false, not " + it->dump());
+    if (!it->is_boolean()) return Fail(key, "must be true or false, not " + Quote(*it));
     out = it->get<bool>();
 }
 
 void LevelChecker::Text(const json& obj, const char* key, bool nonEmpty, std::string& out) {
     auto it = obj.find(key);
     if (it == obj.end()) return;
-    if (!it->is_string()) return Fail(key, "must be a text, not " + it->dump());
+    if (!it->is_string()) return Fail(key, "must be a text, not " + Quote(*it));
     if (nonEmpty && it->get<std::string>().empty()) return Fail(key, "must not be empty");
     out = it->get<std::string>();
 }
@@ -111,12 +138,12 @@ int LevelChecker::FindName(const json& obj, const char* key, Names names) {
     std::string choices;
     for (const char* n : names) choices += std::string(choices.empty() ? "" : ", ") + n;
     if (!it->is_string()) {
-        Fail(key, "must be one of " + choices + ", not " + it->dump());
+        Fail(key, "must be one of " + choices + ", not " + Quote(*it));
         return -1;
     }
     for (std::size_t i = 0; i < names.size(); ++i)
         if (it->get<std::string>() == names[i]) return static_cast<int>(i);
-    Fail(key, it->dump() + " is not one of " + choices);
+    Fail(key, Quote(*it) + " is not one of " + choices);
     return -1;
 }
 

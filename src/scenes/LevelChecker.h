@@ -42,6 +42,10 @@ public:
 
     // A number as a designer writes it: 300, 2.5.
     static std::string Format(double v);
+    // A value as written in the file, cut to a short prefix so that a huge value never
+    // floods a message: "\"aaaaaaaa..." (200002 characters)".
+    static std::string Quote(const nlohmann::json& value);
+    static std::string Cut(std::string_view text);
 
 private:
     int FindName(const nlohmann::json& obj, const char* key, Names names);

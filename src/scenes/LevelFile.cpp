@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <span>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/TextFile.h"
 #include "platform/services/GameData.h"
 #include "scenes/LevelChecker.h"
 
@@ -31,11 +31,18 @@ constexpr const char* kBoardKeys[] = {
     "isAutoSearch", "timeb4Search",          "showUpDelay",          "rowItems",
     "columnItem", "itemSprites",             "Message"};
 
-// Finds where a text stops being JSON, without exceptions (the web build has none).
+// A level file is three levels deep (mode, board list, board); anything much deeper is a
+// mistake, and refusing it keeps the reader and the message printer off deep recursion.
+constexpr int kMaxDepth = 32;
+
+// Finds where a text stops being JSON or nests too deep, without exceptions (the web build
+// has none).
 class ErrorLocator : public nlohmann::json_sax<json> {
 public:
     std::size_t byte = 0;
     std::string reason;
+    bool tooDeep = false;
+    int depth = 0;
 
     bool null() override { return true; }
     bool boolean(bool) override { return true; }
@@ -44,11 +51,15 @@ public:
     bool number_float(number_float_t, const string_t&) override { return true; }
     bool string(string_t&) override { return true; }
     bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
+    bool start_object(std::size_t) override { return Enter(); }
     bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
+    bool end_object() override { return --depth, true; }
+    bool start_array(std::size_t) override { return Enter(); }
+    bool end_array() override { return --depth, true; }
+    bool Enter() {
+        tooDeep = ++depth > kMaxDepth;
+        return !tooDeep;
+    }
     bool parse_error(std::size_t position, const std::string& lastToken,
                      const nlohmann::detail::exception& ex) override {
         // Point at the start of the offending token, where a designer looks for the mistake.
@@ -58,6 +69,8 @@ public:
         auto column = what.find("column ");
         auto colon = column == std::string::npos ? std::string::npos : what.find(": ", column);
         reason = colon == std::string::npos ? what : what.substr(colon + 2);
+        // The last token read can be a whole megabyte of text.
+        if (reason.size() > 200) reason = reason.substr(0, 200) + "...";
         return false;
     }
 };
@@ -87,8 +100,8 @@ void ReadBoard(const json& obj, LevelChecker& check, LevelBoard& b) {
     ReadName(obj, check, "Mode", kModeNames, b.Mode);
     ReadName(obj, check, "_ArcadeGravityDirection", kGravityNames, b._ArcadeGravityDirection);
     ReadName(obj, check, "matrixSize", kSizeNames, b.matrixSize);
-    check.Int(obj, "rowItems", 1, 12, b.rowItems);
-    check.Int(obj, "columnItem", 1, 20, b.columnItem);
+    check.Int(obj, "rowItems", 1, LevelBoard::kMaxRows, b.rowItems);
+    check.Int(obj, "columnItem", 1, LevelBoard::kMaxColumns, b.columnItem);
     check.Number(obj, "sizeOfItem", 20, 200, b.sizeOfItem);
     check.Number(obj, "timer", 1, 3600, b.timer);
     check.Bool(obj, "isAutoSearch", b.isAutoSearch);
@@ -159,9 +172,33 @@ std::filesystem::path LevelFile::Directory() {
     return pl::GameData::Directory() / "levels";
 }
 
-void LevelFile::SetDirectory(std::filesystem::path dir) { DirectoryOverride() = std::move(dir); }
+namespace {
+// The last folder read and what it gave: the play scene is built at every level, restart
+// and return home, and its levels come from here rather than from the disk each time.
+struct LoadCache {
+    std::filesystem::path dir;
+    std::optional<LevelLoad> load;
+};
+LoadCache& Cache() {
+    static LoadCache cache;
+    return cache;
+}
+}  // namespace
 
-LevelLoad LevelFile::LoadAll() { return LoadAll(Directory()); }
+void LevelFile::SetDirectory(std::filesystem::path dir) {
+    DirectoryOverride() = std::move(dir);
+    Cache().load.reset();
+}
+
+LevelLoad LevelFile::LoadAll() {
+    LoadCache& cache = Cache();
+    const std::filesystem::path dir = Directory();
+    if (!cache.load || cache.dir != dir) {
+        cache.load = LoadAll(dir);
+        cache.dir = dir;
+    }
+    return *cache.load;
+}
 
 LevelLoad LevelFile::LoadAll(const std::filesystem::path& dir) {
     LevelLoad all;
@@ -181,27 +218,31 @@ LevelLoad LevelFile::LoadAll(const std::filesystem::path& dir) {
 }
 
 LevelLoad LevelFile::LoadContainer(const std::filesystem::path& file, const Container& c) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string why;
+    auto text = pl::ReadTextFile(file, kMaxFileBytes, "level file", why);
+    if (!text) {
         LevelLoad out;
-        out.errors.push_back(file.string() + ": mode " + c.modeName + ": the level file cannot be read");
+        if (why == "cannot be read") why = "the level file cannot be read";
+        out.errors.push_back(file.string() + ": mode " + c.modeName + ": " + why);
         return out;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return ParseContainer(text, file.string(), c);
+    return ParseContainer(*text, file.string(), c);
 }
 
 LevelLoad LevelFile::ParseContainer(std::string_view text, const std::string& file, const Container& c) {
     LevelLoad out;
     LevelChecker check(file, c.modeName, out.errors);
-    json root = json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded()) {
-        ErrorLocator where;
-        json::sax_parse(text.begin(), text.end(), &where);
-        out.errors.push_back(file + ": mode " + c.modeName + ": not valid JSON at " +
-                             JsonErrorPlace(text, where.byte) + ": " + where.reason);
+    ErrorLocator where;
+    if (!json::sax_parse(text.begin(), text.end(), &where)) {
+        if (where.tooDeep)
+            out.errors.push_back(file + ": mode " + c.modeName + ": values nested deeper than " +
+                                 std::to_string(kMaxDepth) + " levels");
+        else
+            out.errors.push_back(file + ": mode " + c.modeName + ": not valid JSON at " +
+                                 JsonErrorPlace(text, where.byte) + ": " + where.reason);
         return out;
     }
+    json root = json::parse(text.begin(), text.end(), nullptr, false);
     if (!root.is_object()) {
         check.Fail("", "the file must hold one object with the mode's fields");
         return out;

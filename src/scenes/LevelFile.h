@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -36,7 +37,13 @@ public:
     static std::filesystem::path Directory();
     static void SetDirectory(std::filesystem::path dir);  // empty: back to the default
 
+    // The largest level file read; the shipped ones are a few kilobytes.
+    static constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+
+    // The levels folder's files, read once per run (again after SetDirectory or when the
+    // folder named by Directory() changes).
     static LevelLoad LoadAll();
+    // Reads the folder's files now.
     static LevelLoad LoadAll(const std::filesystem::path& dir);
     // One container's file; `file` names it in messages.
     static LevelLoad LoadContainer(const std::filesystem::path& file, const Container& c);

@@ -6,11 +6,13 @@
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "scenes/PanelsKit.h"
+#include "scenes/ShapeKit.h"
 #include "screens/LoadNewScene.h"
 #include "screens/LoadingText.h"
 #include "storage/LevelSelectionLogic.h"
@@ -32,7 +34,10 @@ constexpr float kStarSize = 0.55f;
 // The designed stars picture of a level without a result: three unlit stars.
 const pl::Sprite kNoStars{"stars/0"};
 // The camera starts over the first levels: the lower-left corner of its room on the map.
+// Held upright the view is narrower and taller than the map, so it starts at the map's left
+// edge, where the first level is.
 constexpr pl::Vec3 kCameraStart{-5.4f, -4.6f, -10};
+constexpr pl::Vec3 kUprightCameraStart{-9.6f, 0, -10};
 // The view is 1920 pixels wide for 19.2 world units: at 30 frames a second this makes one
 // pixel of finger movement one pixel of map movement.
 constexpr float kDragSpeed = 0.3f;
@@ -68,7 +73,7 @@ pl::GameObject* WorldCanvas(pl::Scene& scene, const std::string& name, pl::GameO
 
 CameraControls* AddCamera(pl::Scene& scene, const LevelMapOptions& options) {
     auto* obj = scene.CreateObject("Main Camera");
-    obj->SetPosition(kCameraStart);
+    obj->SetPosition(pl::Screen::portrait() ? kUprightCameraStart : kCameraStart);
     obj->AddComponent<pl::Camera>();
     auto* controls = obj->AddComponent<CameraControls>();
     controls->dragSpeed = kDragSpeed;
@@ -130,6 +135,15 @@ void AddInterface(pl::Scene& scene, pl::GameObject* camera, LevelSelectionLogic*
     auto* watcher = loading->gameObject()->AddComponent<LoadingText>();
     watcher->loadingText = loading;
     watcher->Level = logic;
+    // Title at the top, home bottom-left and the loading text bottom-right of the safe area,
+    // in either shape.
+    kit::Arrange(canvas, [](pl::GameObject& ui, const kit::Shape& shape) {
+        const pl::Vec2 lo = shape.safeMin, hi = shape.safeMax;
+        kit::Place(ui, "TitlePlate", {0, hi.y - 88});
+        kit::Place(ui, "Title", {0, hi.y - 90});
+        kit::Place(ui, "HomeButton", {lo.x + 190, lo.y + 90});
+        kit::Place(ui, "LoadingText", {hi.x - 360, lo.y + 90});
+    });
 }
 
 }  // namespace
@@ -139,7 +153,9 @@ void BuildLevelMapScene(pl::Scene& scene, LevelMapOptions options) {
     CameraControls* controls = AddCamera(scene, options);
 
     auto* map = scene.CreateObject("Map");
-    Sprite(scene, "MapBackground", map, "ui/bg", kMapMax - kMapMin, (kMapMin + kMapMax) * 0.5f, kBackgroundOrder);
+    // The backdrop reaches past the map's top and bottom, which a phone held upright shows.
+    const pl::Vec2 backdrop{kMapMax.x - kMapMin.x, 1.6f * (kMapMax.y - kMapMin.y)};
+    Sprite(scene, "MapBackground", map, "ui/bg", backdrop, (kMapMin + kMapMax) * 0.5f, kBackgroundOrder);
     auto* path = scene.CreateObject("MapPath", map)->AddComponent<pl::LineRenderer>();
     for (pl::Vec2 p : kNodes) path->positions.emplace_back(p);
     path->startWidth = path->endWidth = 0.28f;

@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/Hud.h"
 #include "scenes/PanelsKit.h"
+#include "scenes/ShapeKit.h"
 #include "screens/GUI_STARTGAME.h"
 #include "screens/GUI_UI.h"
 #include "screens/Loading.h"
@@ -61,7 +62,8 @@ pl::GameObject* StartPanel(pl::GameObject* canvas, MenuManager* menu) {
     start->level = kit::Label(m.card, "LevelText", "", 60, {kCard.x - 80, 80}, {0, 140}, kit::kAccent);
     start->level->bold = true;
     start->message = Message(m.card, "MessageText", "", 10);
-    kit::TextButton(m.card, "PlayButton", "Play", {460, 160}, {0, -220}, Call(menu, &MenuManager::PlayGame));
+    pl::Button* play = kit::TextButton(m.card, "PlayButton", "Play", {460, 160}, {0, -220}, Call(menu, &MenuManager::PlayGame));
+    if (pl::GameObject* caption = play->gameObject()->Find("Label")) start->play = caption->GetComponent<pl::Text>();
     // Every level of the mode, to play an earlier one again for more stars.
     kit::IconButton(m.card, "LevelsButton", "ui/icon_levels", {120, 120}, {-kCard.x / 2 + 90, kCard.y / 2 - 90},
                     Call(menu, &MenuManager::Levels));
@@ -201,15 +203,18 @@ pl::GameObject* LoadingOverlay(pl::GameObject* canvas) {
 MenuManager* BuildPlayScreens(pl::Scene& scene) {
     auto* menu = scene.CreateObject("MenuManager")->AddComponent<MenuManager>();
     // The same calm backdrop as the home screen, behind the board.
-    kit::Picture(kit::MakeCanvas(scene, "BackgroundCanvas", kBackgroundSortingOrder), "Background", "ui/bg",
-                 {1920, 1080}, {});
+    auto* backdrop = kit::MakeCanvas(scene, "BackgroundCanvas", kBackgroundSortingOrder);
+    kit::Picture(backdrop, "Background", "ui/bg", {1920, 1080}, {});
+    kit::Arrange(backdrop, [](pl::GameObject& root, const kit::Shape& shape) {
+        kit::Cover(root, "Background", {1920, 1080}, shape);
+    });
     GUI_UI* hud = BuildHud(kit::MakeCanvas(scene, "HudCanvas", kHudSortingOrder));
     menu->GUI_UI = hud->gameObject();
     if (auto* pause = hud->gameObject()->Find("PauseButton"))
         pause->GetComponent<pl::Button>()->AddListener(Call(menu, &MenuManager::Pause));
     // Until play is pressed the board and the HUD take no taps: the tiles are still showing up.
     auto* cover = kit::Picture(kit::MakeCanvas(scene, "ShowUpCanvas", kShowUpCoverSortingOrder), "ShowUpCover",
-                               "ui/white", {4000, 2400}, {}, pl::Color{1, 1, 1, 0});
+                               "ui/white", {4000, 4000}, {}, pl::Color{1, 1, 1, 0});  // either shape of the canvas
     cover->raycastTarget = true;
     cover->gameObject()->AddComponent<ShowUpCover>();
 
@@ -224,6 +229,8 @@ MenuManager* BuildPlayScreens(pl::Scene& scene) {
     menu->GUI_VIDEOADS = VideoAdsPanel(canvas);
     menu->GUI_Pause = PausePanel(canvas, menu);
     menu->Loading = LoadingOverlay(canvas);
+    // Every panel is a card in the middle of the safe area, in either shape of the canvas.
+    kit::Arrange(canvas, kit::FitModals);
     return menu;
 }
 

@@ -13,7 +13,9 @@ namespace pairlink::kit {
 
 pl::GameObject* MakeCanvas(pl::Scene& scene, const std::string& name, int sortingOrder) {
     auto* obj = scene.CreateObject(name);
-    obj->AddComponent<pl::Canvas>()->sortingOrder = sortingOrder;
+    auto* canvas = obj->AddComponent<pl::Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    canvas->screenSpace = true;
     float s = 1 / pl::Canvas::kUnitsPerWorldUnit;
     obj->SetLocalScale({s, s, 1});
     return obj;
@@ -88,8 +90,9 @@ pl::Button* IconButton(pl::GameObject* parent, const std::string& name, const st
 Modal MakeModal(pl::GameObject* parent, const std::string& name, const std::string& title, pl::Vec2 cardSize) {
     Modal m;
     m.root = Group(parent, name);
-    // Over-sized so that it still covers the view when a backend shows more than 16:9.
-    auto* dim = Picture(m.root, "Dimmer", "ui/white", {4000, 2400}, {}, kDim);
+    // Over-sized so that it still covers the view in either shape of the canvas (a screen
+    // that arranges itself sizes it to the canvas).
+    auto* dim = Picture(m.root, "Dimmer", "ui/white", {4000, 4000}, {}, kDim);
     dim->raycastTarget = true;
     m.card = Picture(m.root, "Card", "ui/panel", cardSize, {}, pl::Color::white(), true)->gameObject();
     m.card->GetComponent<pl::Image>()->raycastTarget = true;

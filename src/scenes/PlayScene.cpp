@@ -6,6 +6,7 @@
 #include "board/HandleGameplay.h"
 #include "game/FloatingText.h"
 #include "game/GameManager.h"
+#include "game/LevelKeeper.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
@@ -16,6 +17,7 @@
 #include "scenes/SoundSetup.h"
 #include "scenes/TileTemplate.h"
 #include "screens/AutoDestroy.h"
+#include "screens/BoardView.h"
 #include "screens/MenuManager.h"
 
 namespace pairlink {
@@ -96,13 +98,17 @@ HandleGameplay* AddLevelBoard(pl::GameObject* parent, const LevelBoard& level, c
 
 PlayScene BuildPlayScene(pl::Scene& scene, const PlaySceneOptions& options) {
     PlayScene out;
-    scene.CreateObject("Main Camera")->AddComponent<pl::Camera>();
+    auto* camera = scene.CreateObject("Main Camera");
+    camera->AddComponent<pl::Camera>();
+    // Held upright, the board is shown turned and as large as the HUD leaves room for.
+    camera->AddComponent<BoardView>();
 
     out.canvas = scene.CreateObject("Canvas");
     out.canvas->AddComponent<pl::Canvas>();
     out.canvas->SetLocalScale({0.01f, 0.01f, 1});
 
     out.game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
+    out.game->gameObject()->AddComponent<LevelKeeper>();
     out.game->FloatingText = MakeFloatingTextTemplate();
     AddSoundManager(scene);
     if (options.bareMenuManager) scene.CreateObject("MenuManager")->AddComponent<MenuManager>();

@@ -1,5 +1,7 @@
 #include "scenes/TransitionScenes.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "platform/core/Camera.h"
@@ -8,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Text.h"
 #include "scenes/PanelsKit.h"
+#include "scenes/ShapeKit.h"
 #include "screens/LoadLevel.h"
 #include "screens/LoadMenu.h"
 #include "screens/LoadScene.h"
@@ -23,6 +26,17 @@ pl::GameObject* Screen(pl::Scene& scene, const std::string& title) {
     auto* canvas = kit::MakeCanvas(scene, "Canvas", 0);
     kit::Picture(canvas, "Background", "ui/bg", {1920, 1080}, {});
     if (!title.empty()) kit::Label(canvas, "Title", title, 110, {1600, 140}, {0, 260})->bold = true;
+    // Held upright the texts keep to the narrower canvas.
+    kit::Arrange(canvas, [](pl::GameObject& root, const kit::Shape& shape) {
+        kit::Cover(root, "Background", {1920, 1080}, shape);
+        const float width = shape.safeMax.x - shape.safeMin.x - 60;
+        if (pl::GameObject* o = root.Find("Title")) o->GetComponent<pl::Text>()->size.x = std::min(1600.f, width);
+        if (pl::GameObject* o = root.Find("Hint")) {
+            auto* hint = o->GetComponent<pl::Text>();
+            hint->size.x = std::min(1200.f, width);
+            hint->fontSize = shape.portrait() ? 48.f : 56.f;
+        }
+    });
     return canvas;
 }
 

@@ -11,6 +11,7 @@ namespace pairlink {
 class GUI_STARTGAME : public pl::Component {
 public:
     pl::Ref<pl::Text> mode, level, message;
+    pl::Ref<pl::Text> play;  // the play button's caption: "Continue" on a kept level
 
     void Start() override;
 };

@@ -3,7 +3,6 @@
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
-#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 
 namespace pairlink {
@@ -30,13 +29,15 @@ void CameraControls::Start() {
     mapX = bounds.size.x;
     mapY = bounds.size.y;
     bounds.SetMinMax({sizeX.x, sizeX.y, 0}, {sizeY.x, sizeY.y, 0});
+    MeasureView();
+}
 
+void CameraControls::MeasureView() {
+    // The camera shows the canvas, letterboxed inside the window: its shape (landscape, or
+    // portrait on a phone held upright) gives the extents, not the window's.
     auto* camera = GetComponent<pl::Camera>();
-    vertExtent = camera ? camera->orthographicSize : 5.4f;
-    // The game view is letterboxed to 16:9 inside the window, so the view's own size gives
-    // the width the camera shows, not the window's.
-    const pl::Screen::Rect view = pl::Screen::Viewport();
-    horzExtent = vertExtent * view.w / view.h;
+    vertExtent = camera ? camera->halfHeight() : 5.4f;
+    horzExtent = camera ? camera->halfWidth() : 9.6f;
 
     const pl::Vec3 c = bounds.center;
     minX = horzExtent - (mapX / 2 - c.x);
@@ -46,6 +47,7 @@ void CameraControls::Start() {
 }
 
 void CameraControls::Update() {
+    MeasureView();  // the phone may have turned
     DragCam();
     const pl::Vec3 p = gameObject()->position();
     gameObject()->SetPosition({ClampAxis(p.x, minX, maxX), ClampAxis(p.y, minY, maxY), p.z});

@@ -30,6 +30,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // The view's half extents and the camera's limits for the canvas's shape now.
+    void MeasureView();
     void DragCam();
 
 private:

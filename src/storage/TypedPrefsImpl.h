@@ -1,11 +1,11 @@
 #pragma once
 // The encoder's definitions, included only by the .cpp files that instantiate it
 // (SaveLevel.cpp, ValueStoreX.cpp).
-#include <bit>
 #include <algorithm>
 #include <cassert>
 #include <climits>
 
+#include "platform/core/Compat.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefsStore.h"
@@ -393,23 +393,23 @@ void TypedPrefs<O>::ConvertToColor(const Bytes& bytes, std::vector<pl::Color>& l
 
 template <class O>
 void TypedPrefs<O>::ConvertInt32ToBytes(int i, Bytes& bytes) {
-    byteBlock = std::bit_cast<std::array<std::uint8_t, 4>>(static_cast<std::int32_t>(i));
+    byteBlock = pl::compat::BitCast<std::array<std::uint8_t, 4>>(static_cast<std::int32_t>(i));
     ConvertTo4Bytes(bytes);
 }
 template <class O>
 void TypedPrefs<O>::ConvertFloatToBytes(float f, Bytes& bytes) {
-    byteBlock = std::bit_cast<std::array<std::uint8_t, 4>>(f);
+    byteBlock = pl::compat::BitCast<std::array<std::uint8_t, 4>>(f);
     ConvertTo4Bytes(bytes);
 }
 template <class O>
 int TypedPrefs<O>::ConvertBytesToInt32(const Bytes& bytes) {
     ConvertFrom4Bytes(bytes);
-    return std::bit_cast<std::int32_t>(*byteBlock);
+    return pl::compat::BitCast<std::int32_t>(*byteBlock);
 }
 template <class O>
 float TypedPrefs<O>::ConvertBytesToFloat(const Bytes& bytes) {
     ConvertFrom4Bytes(bytes);
-    return std::bit_cast<float>(*byteBlock);
+    return pl::compat::BitCast<float>(*byteBlock);
 }
 
 template <class O>

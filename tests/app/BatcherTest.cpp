@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/backend/desktop/DrawListBatcher.h"
-#include "platform/backend/desktop/RenderAssets.h"
+#include "platform/backend/shared/DrawListBatcher.h"
+#include "platform/backend/shared/RenderAssets.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
@@ -85,17 +85,26 @@ TEST_F(Batcher, AtlasesFontsAndWhiteShareOnePageWhenTheGpuAllowsIt) {
     EXPECT_EQ(Assets().book().pages().size(), 1u);
     EXPECT_NE(Assets().atlases().Find("ui/tile"), nullptr);
     EXPECT_NE(Assets().atlases().Find("animals/0"), nullptr);
-    // A GPU with 2048-pixel textures gets the picture atlas on one page and the rest on another.
+    // A GPU with 2048-pixel textures (many phones, WebGL on them) still gets the board's
+    // tile frames, its pictures and the letters on one page: the atlases' empty rows are
+    // left out, so a board draws in one call there too.
     RenderAssets small;
     AssetPaths paths;
     paths.atlasDir = PAIRLINK_TEST_ATLAS_DIR;
     small.Load(paths, 2048);
-    ASSERT_EQ(small.book().pages().size(), 2u);
     for (auto& p : small.book().pages()) {
         EXPECT_LE(p.width, 2048);
         EXPECT_LE(p.height, 2048);
     }
-    EXPECT_NE(small.atlases().Find("animals/0")->page, small.atlases().Find("ui/tile")->page);
+    EXPECT_EQ(small.atlases().Find("animals/0")->page, small.atlases().Find("ui/tile")->page);
+    EXPECT_EQ(small.atlases().Find("food/0")->page, small.atlases().Find("ui/tile_picked")->page);
+    EXPECT_EQ(small.glyphs().Get(small.book(), false, 'A').page, small.atlases().Find("ui/tile")->page);
+    // The pixels wait in CPU memory only until the renderer has sent them.
+    for (size_t i = 0; i < small.book().pages().size(); ++i) small.book().Sent(static_cast<int>(i));
+    for (auto& p : small.book().pages()) {
+        EXPECT_TRUE(p.pending.empty());
+        EXPECT_TRUE(p.kept.empty()) << "pixels kept after sending although the book was not asked to keep them";
+    }
 }
 
 TEST_F(Batcher, RadialFillCoversItsShareOfTheSquareClockwiseFromTheTop) {
@@ -338,6 +347,64 @@ TEST(TextDecoding, Utf8BecomesCodepointsAndBrokenBytesAReplacementMark) {
         {"\xe2\x98", {0xfffd, 0xfffd}},
     };
     for (const Case& c : cases) EXPECT_EQ(TextMesher::Decode(c.text), c.cps) << c.text;
+}
+
+
+// A GPU that lost its textures (a web page's context can) gets every picture and letter
+// again: from the kept pixels when the platform keeps them, read from the files otherwise.
+TEST(TexturePages, LostTexturesAreHandedOverAgainKeptOrReadFromTheFiles) {
+    for (bool keep : {false, true}) {
+        RenderAssets assets;
+        AssetPaths paths;
+        paths.atlasDir = PAIRLINK_TEST_ATLAS_DIR;
+        assets.SetKeepPixels(keep);
+        assets.Load(paths, 4096);
+        auto sendAll = [&] {
+            size_t patches = 0;
+            for (size_t i = 0; i < assets.book().pages().size(); ++i) {
+                patches += assets.book().pages()[i].pending.size();
+                assets.book().Sent(static_cast<int>(i));
+            }
+            return patches;
+        };
+        const size_t first = sendAll();
+        ASSERT_GT(first, 2u) << "two atlases and the letters";
+        for (auto& p : assets.book().pages()) EXPECT_EQ(p.kept.empty(), !keep) << keep;
+        EXPECT_TRUE(assets.Resend());
+        EXPECT_EQ(sendAll(), first) << "keep " << keep;
+    }
+}
+
+}  // namespace
+}  // namespace pairlink::test
+
+namespace pairlink::test {
+namespace {
+
+// The letters the build baked are the letters the game would bake: same places in the
+// page's letter region, same metrics; and a letter outside them is still baked when met.
+TEST(BakedLetters, AreTheLettersTheGameWouldBakeAndNewOnesStillCome) {
+    pl::gfx::AssetPaths paths;
+    paths.atlasDir = PAIRLINK_TEST_ATLAS_DIR;
+    pl::gfx::RenderAssets baked, atStart;
+    paths.glyphDir = std::string(PAIRLINK_TEST_ATLAS_DIR) + "/../glyphs";
+    baked.Load(paths, 4096);
+    paths.glyphDir.clear();
+    atStart.Load(paths, 4096);
+    for (bool bold : {false, true})
+        for (uint32_t c : {uint32_t{'A'}, uint32_t{'g'}, uint32_t{' '}, uint32_t{'~'}, uint32_t{'0'}}) {
+            const pl::gfx::Glyph& a = baked.glyphs().Get(baked.book(), bold, c);
+            const pl::gfx::Glyph& b = atStart.glyphs().Get(atStart.book(), bold, c);
+            EXPECT_EQ(a.drawable, b.drawable) << c;
+            EXPECT_FLOAT_EQ(a.advance, b.advance) << c;
+            EXPECT_FLOAT_EQ(a.top, b.top) << c;
+            EXPECT_FLOAT_EQ(a.left, b.left) << c;
+            EXPECT_NEAR(a.uvMin.x, b.uvMin.x, 1e-6) << c;
+            EXPECT_NEAR(a.uvMax.y, b.uvMax.y, 1e-6) << c;
+        }
+    const size_t patches = baked.book().pages()[0].pending.size();
+    EXPECT_TRUE(baked.glyphs().Get(baked.book(), false, 0xE9).drawable) << "é is baked when first met";
+    EXPECT_EQ(baked.book().pages()[0].pending.size(), patches + 1);
 }
 
 }  // namespace

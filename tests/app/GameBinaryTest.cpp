@@ -26,6 +26,11 @@ TEST(GameBinary, RefusesABrokenScriptOrArgumentBeforeOpeningAWindow) {
         {{"--script", script}, "line 2: expected"},
         {{"--script", "/nonexistent/s.txt"}, "cannot read /nonexistent/s.txt"},
         {{"--fixed-dt", "0"}, "--fixed-dt takes"},
+        {{"--fixed-dt", "nan"}, "--fixed-dt takes"},
+        {{"--fixed-dt", "inf"}, "--fixed-dt takes"},
+        {{"--fixed-dt", "1e-30"}, "--fixed-dt takes"},
+        {{"--fixed-dt", "0.5abc"}, "--fixed-dt takes"},
+        {{"--script", PAIRLINK_TEST_OUTPUT_DIR}, "is a folder, not a script"},
         {{"--size", "10x10"}, "--size takes"},
         {{"--seed", "-3"}, "--seed takes"},
         {{"--frobnicate"}, "unknown argument --frobnicate"},
@@ -36,7 +41,23 @@ TEST(GameBinary, RefusesABrokenScriptOrArgumentBeforeOpeningAWindow) {
         ChildResult r = RunChild(argv, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
         EXPECT_EQ(r.exitCode, 2) << c.args[0];
         EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+        if (c.args[0] == "--fixed-dt") {
+            EXPECT_NE(r.output.find("usage: pairlink"), std::string::npos) << r.output;
+        }
     }
+}
+
+// A level file the game cannot use stops it at the start with the checker's message.
+TEST(GameBinary, ALevelFileThatIsAFolderIsNamedNotThrown) {
+    const std::filesystem::path dir = std::filesystem::path(PAIRLINK_TEST_OUTPUT_DIR) / "levels_folder";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "NoMistake.json");
+    ChildResult r = RunChild({PAIRLINK_GAME_BINARY}, {{"PAIRLINK_LEVELS", dir.string()}, {"DISPLAY", ""}});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.output.find("NoMistake.json: mode NoMistake: is a folder, not a level file"), std::string::npos)
+        << r.output;
+    EXPECT_EQ(r.output.find("terminate"), std::string::npos) << r.output;
+    std::filesystem::remove_all(dir);
 }
 
 TEST(GameBinary, HelpListsTheOptionsAndScriptStepsAndVersionPrintsTheVersion) {

@@ -63,6 +63,14 @@ TEST(GameBinaryWindow, AStepThatCannotActFailsTheRun) {
     EXPECT_NE(r.output.find("Script line 1: no active object named NoSuchButton"), std::string::npos) << r.output;
 }
 
+// A screenshot the disk does not take fails the run instead of passing for written.
+TEST(GameBinaryWindow, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    ChildResult r = RunScript("binary_full_disk", "at 0.2 screenshot /dev/full\nat 0.3 quit\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.output.find("Screenshot /dev/full cannot be written: No space left on device"), std::string::npos)
+        << r.output;
+}
+
 TEST(GameBinaryWindow, OnlyTheFirstErrorReachesTheTerminalWithTheLogsPath) {
     ChildResult r = RunScript("binary_two_failures", "at 0.2 tap NoSuchButton\nat 0.25 tap NorThisOne\nat 0.3 quit\n");
     EXPECT_EQ(r.exitCode, 1);
@@ -137,6 +145,25 @@ TEST(GameBinaryWindow, TheHomeScreensLinksOpenInTheBrowserAndPlaceholdersAreRefu
         "Refused to open address 'your twitter link': only http and https addresses are opened";
     EXPECT_NE(r.output.find("pairlink: " + refused + " (the game's log: "), std::string::npos) << r.output;
     EXPECT_NE(ReadLog("binary_links").find("[error] " + refused), std::string::npos);
+}
+
+// A still home screen is drawn once and then left alone: the game keeps stepping its frames
+// but hands the window no new picture until something on the screen changes.
+TEST(GameBinaryWindow, AStillHomeScreenIsDrawnOnceAndThenLeftAlone) {
+    RunChild({"/usr/bin/timeout", "-s", "TERM", "3", PAIRLINK_GAME_BINARY, "--no-audio", "--seed", "3"},
+             {{"PAIRLINK_PREFS", std::string(PAIRLINK_TEST_OUTPUT_DIR) + "/still-home.sqlite"},
+              {"XDG_STATE_HOME", StateDir("still-home")}});
+    const std::string log = ReadLog("still-home");
+    const size_t at = log.find(" frames in ");
+    ASSERT_NE(at, std::string::npos) << log;
+    const size_t lineStart = log.rfind(']', at);
+    const long frames = std::stol(log.substr(lineStart + 1, at - lineStart - 1));
+    const size_t of = log.find("), ", at);
+    ASSERT_NE(of, std::string::npos) << log;
+    const long drawn = std::stol(log.substr(of + 3));
+    EXPECT_GE(frames, 30) << log;
+    EXPECT_GE(drawn, 1);
+    EXPECT_LE(drawn, 3) << "the home screen does not move, yet it was drawn again";
 }
 
 }  // namespace

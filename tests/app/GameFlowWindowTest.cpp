@@ -9,7 +9,7 @@
 #include "board/BoardGeometry.h"
 #include "board/GridPairSearch.h"
 #include "board/HandleGameplay.h"
-#include "platform/backend/desktop/Script.h"
+#include "platform/backend/shared/Script.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -24,12 +24,6 @@ namespace {
 struct GameFlow : WindowTest {
     std::string Path(const std::string& name) { return ScreenshotDir() + "/flow_" + name + ".png"; }
 
-    void Play(const std::string& text) {
-        std::string error;
-        auto script = pl::Script::Parse(text, &error);
-        ASSERT_TRUE(script) << error;
-        ASSERT_EQ(runner->RunScript(*script, 1.f / 30), 0) << "a step of the script could not act";
-    }
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 600) {
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;

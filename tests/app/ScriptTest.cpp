@@ -1,10 +1,13 @@
 // Scripts: what they say, and what playing them does to the game, on the headless backend.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <string>
 
-#include "platform/backend/desktop/Script.h"
-#include "platform/backend/desktop/ScriptPlayer.h"
+#include "platform/backend/shared/Script.h"
+#include "platform/backend/shared/ScriptPlayer.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
@@ -59,6 +62,13 @@ TEST(Script, RefusesWhatIsNotAnActionNamingTheLine) {
         {"at 1 tapworld 1 y", "line 1: tapworld takes two world coordinates"},
         {"at 1 key F13", "line 1: unknown key F13"},
         {"at 1 quit now", "line 1: unknown action \"quit\" or wrong number of arguments"},
+        // Times that would never come, or are not numbers at all.
+        {"at nan quit", "line 1: expected \"at SECONDS ACTION ...\""},
+        {"at inf quit", "line 1: expected \"at SECONDS ACTION ...\""},
+        {"at 2abc quit", "line 1: expected \"at SECONDS ACTION ...\""},
+        {"at 1e308 quit", "line 1: a step at 1e308 s is later than a day of script time"},
+        {"at 1 tapworld nan 0", "line 1: tapworld takes two world coordinates"},
+        {"at 1 tapworld 1e300 0", "line 1: tapworld takes two world coordinates"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -68,6 +78,28 @@ TEST(Script, RefusesWhatIsNotAnActionNamingTheLine) {
     std::string error;
     EXPECT_FALSE(Script::Load("/nonexistent/script.txt", &error));
     EXPECT_EQ(error, "cannot read /nonexistent/script.txt");
+}
+
+// What is not a script file, or a script whose screenshots have nowhere to go, is refused
+// when it is loaded, before the run.
+TEST(Script, LoadRefusesFoldersDevicesAndMissingScreenshotFolders) {
+    const std::string dir = std::string(PAIRLINK_TEST_OUTPUT_DIR) + "/script_load";
+    std::filesystem::create_directories(dir);
+    const std::string file = dir + "/s.txt";
+    std::ofstream(file) << "at 1 screenshot " << dir << "/no-such-folder/x.png\n";
+    struct Case { std::string path, error; };
+    const Case cases[] = {
+        {dir, dir + " is a folder, not a script"},
+        {"/dev/zero", "/dev/zero is not a regular file (a device, a pipe or a socket), so it is not read"},
+        {file, file + ", line 1: the screenshot's folder " + dir + "/no-such-folder does not exist"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Script::Load(c.path, &error)) << c.path;
+        EXPECT_EQ(error, c.error);
+    }
+    std::ofstream(file) << "at 1 screenshot " << dir << "/x.png\nat 2 screenshot plain.png\n";
+    EXPECT_TRUE(Script::Load(file));
 }
 
 // A canvas with one button that counts its clicks.

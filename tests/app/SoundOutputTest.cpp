@@ -18,7 +18,7 @@
 #include "board/HandleGameplay.h"
 #include "game/GlobalValue.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/backend/desktop/AlAudioOutput.h"
+#include "platform/backend/shared/AlAudioOutput.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -140,6 +140,21 @@ TEST(NoSoundDevice, TheGameRunsSilentlyAndSaysSoOnce) {
     EXPECT_FALSE(speaker.ok());
     speaker.Sync();  // harmless
     EXPECT_EQ(pl::Log::Count("No audio device: the game runs without sound"), 1);
+}
+
+// Without sound (--no-audio) the game's clips exist under their names, so that the game
+// behaves the same, but nothing is synthesised: every clip is silent and ready.
+TEST(GameClips, WithoutSoundEveryClipIsThereSilentAndNothingIsSynthesised) {
+    InstallClipProvider(false);
+    for (const char* name : {"pick", "correct", "timerOut", "music1", "music2"}) {
+        auto clip = pl::AudioClip::Get(name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_TRUE(clip->ready);
+        EXPECT_TRUE(clip->samples.empty()) << name;
+    }
+    EXPECT_FALSE(pl::AudioClip::Get("no such clip"));
+    InstallClipProvider(true);
+    EXPECT_GT(pl::AudioClip::Get("pick")->samples.size(), 1000u);
 }
 
 }  // namespace

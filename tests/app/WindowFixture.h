@@ -22,6 +22,8 @@ protected:
     // A window showing the one scene `build` makes.
     void Open(const std::function<void(pl::Scene&)>& build, int width = 1280, int height = 720);
     void Step(int frames = 1);
+    // Plays a script in the window at 30 frames a second; every step must act.
+    void Play(const std::string& scriptText);
     // Saves the frame as screenshots/<test>_<name>.png and reads it back.
     ScreenshotImage Shot(const std::string& name);
     void TearDown() override { runner.reset(); }

@@ -206,5 +206,29 @@ TEST_F(SoundManagerTest, WithoutAManagerEveryOperationLogsAndDoesNothing) {
     EXPECT_TRUE(runner.sounds().empty());
 }
 
+// Clips made in the background (as the game starts: the home screen first, then the sounds)
+// are in the manager's hands at once, silent, and sound the moment they are made: the
+// manager holds the very clip that the maker fills.
+TEST_F(SoundManagerTest, ClipsMadeInTheBackgroundAreHeldAtOnceAndFilledWhenMade) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser build has no threads: its clips are made one a frame";
+#endif
+    pl::AudioClip::PrepareInBackground({"pick", "music1"});
+    auto music = pl::AudioClip::Get("music1");
+    ASSERT_TRUE(music);
+    EXPECT_FALSE(music->ready);
+    EXPECT_TRUE(music->samples.empty());
+    EXPECT_EQ(pl::AudioClip::Get("music1"), music) << "asked twice, one clip";
+    runner.Load("Sound");
+    ASSERT_FALSE(sm().musics.empty());
+    EXPECT_EQ(sm().musics.front(), music);
+    runner.Step();  // each frame hands over what was made and starts the next
+    EXPECT_TRUE(pl::AudioClip::Preparing());
+    pl::AudioClip::FinishPreparing();
+    EXPECT_TRUE(music->ready);
+    EXPECT_NEAR(music->length(), 20, 1e-3);
+    EXPECT_TRUE(pl::AudioClip::Get("pick")->ready);
+}
+
 }  // namespace
 }  // namespace pairlink

@@ -82,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, SimBadInput, ::testing::Values(
     BadInput{"NoRows", "# nothing\n", {}, ": no rows (one line per row, '.' for an empty cell)"},
     BadInput{"OffTheBoard", "AA\n", {"0", "0", "1", "0"}, ": row 1 column 0 is off the board (1 rows, 2 columns, counted from 0)"},
     BadInput{"EmptyCell", "# a gap\nA.A\n", {"0", "1", "0", "0"}, ":2:2: row 0 column 1 is an empty cell"},
-    BadInput{"NotANumber", "AA\n", {"0", "x", "0", "1"}, ": '0 x' is not a row and a column (two whole numbers)"}),
+    BadInput{"NotANumber", "AA\n", {"0", "x", "0", "1"}, ": '0 x' is not a row and a column (two whole numbers)"},
+    BadInput{"TooManyColumns", "AABBCCDDEEFFGGHHIIJJKK\n", {}, ": the board has 1 rows and 22 columns; the game's boards have at most 12 rows and 20 columns"},
+    BadInput{"TooManyRows", "AA\nAA\nAA\nAA\nAA\nAA\nAA\nAA\nAA\nAA\nAA\nAA\nAA\n", {}, ": the board has 13 rows and 2 columns; the game's boards have at most 12 rows and 20 columns"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

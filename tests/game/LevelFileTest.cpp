@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -158,6 +160,34 @@ TEST(LevelFile, NonObjectTopLevelIsRefused) {
     EXPECT_NE(load.errors[0].find("Explosion.json: mode Explosion: the file must hold one object"), std::string::npos);
 }
 
+// Hostile values: each is refused with a short message, never echoed whole, never a crash.
+TEST(LevelFile, HostileValuesGetShortMessages) {
+    struct Case {
+        const char* what;
+        std::string from, to;
+        std::vector<std::string> named;
+    };
+    const std::string huge(200000, 'x');
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const Case cases[] = {
+        {"a value nested 100,000 deep", R"("Hint": 9)", R"("Hint": )" + deep, {"nested deeper than"}},
+        {"a long text value", R"("itemSprites": "food")", R"("itemSprites": ")" + huge + "\"",
+         {"field \"itemSprites\"", "\"xxxxxxxx", "...", "200002 characters"}},
+        {"a long unknown key", R"("Hint": 9)", "\"" + huge + R"(": 9, "Hint": 9)", {"unknown key", "xxxx..."}},
+        {"the largest unsigned number", R"("timer": 240)", R"("timer": 240, "rowItems": 18446744073709551615)",
+         {"18446744073709551615 is out of range 1..12"}},
+        {"a whole number beyond 64 bits", R"("Hint": 9)", R"("Hint": 18446744073709551616)", {"out of range"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelLoad load =
+            LevelFile::ParseContainer(Replace(kGoodExplosion, c.from, c.to), "Explosion.json", ContainerOf("Explosion"));
+        ASSERT_FALSE(load.ok());
+        for (auto& e : load.errors) EXPECT_LT(e.size(), 400u) << e.substr(0, 400);
+        for (auto& part : c.named) EXPECT_NE(load.ErrorText().find(part), std::string::npos) << load.ErrorText().substr(0, 400);
+    }
+}
+
 // A folder holding a copy of the game's own level files, to break one of them.
 class LevelFolder : public testing::Test {
 protected:
@@ -253,6 +283,45 @@ TEST_F(LevelFolder, AMissingFileIsRefused) {
     ASSERT_EQ(load.errors.size(), 1u);
     EXPECT_NE(load.errors[0].find("TimeChallenge.json: mode TimeChallenge: the level file cannot be read"),
               std::string::npos);
+}
+
+// What is not a plain file of sane size is refused by name, before anything is read from it.
+TEST_F(LevelFolder, OnlyPlainFilesOfSaneSizeAreRead) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser's file system has no pipes or devices";
+#endif
+    const auto file = dir / "NoMistake.json";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string named;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { std::filesystem::create_directory(file); }, "is a folder, not a level file"},
+        {"a link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", file); }, "is not a regular file"},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "is not a regular file"},
+        {"a file of 2 MB",
+         [&] { std::ofstream(file) << "{\"GameModeName\": \"" << std::string(2 << 20, 'a') << "\"}"; },
+         "is 2097172 bytes, more than the 1048576 a level file may hold"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(file);
+        c.make();
+        LevelLoad load = LevelFile::LoadAll(dir);
+        ASSERT_EQ(load.errors.size(), 1u) << load.ErrorText();
+        EXPECT_NE(load.errors[0].find("NoMistake.json: mode NoMistake: " + c.named), std::string::npos) << load.errors[0];
+        std::filesystem::remove_all(file);
+    }
+}
+
+// The game reads its level files once per run: the play scene is built many times a run.
+TEST_F(LevelFolder, TheChosenFolderIsReadOncePerRun) {
+    LevelFile::SetDirectory(dir);
+    ASSERT_TRUE(LevelFile::LoadAll().ok());
+    std::filesystem::remove(dir / "TimeChallenge.json");
+    EXPECT_TRUE(LevelFile::LoadAll().ok()) << "read again";
+    LevelFile::SetDirectory({});
 }
 
 TEST_F(LevelFolder, TheLevelsFolderCanBeChosen) {

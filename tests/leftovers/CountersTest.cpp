@@ -74,7 +74,7 @@ TEST_F(CountersTest, ResetAllClicksAndErasesEveryModesProgressAndTheLevelResults
     Ref<Reset> reset;
     Stage([&](Scene& s) {
         auto* sound = s.CreateObject("SoundManager")->AddComponent<SoundManager>();
-        sound->soundClick = std::make_shared<AudioClip>(AudioClip{"soundClick", 100, std::vector<float>(10, 0.1f)});
+        sound->soundClick = std::make_shared<AudioClip>(AudioClip{"soundClick", 100, std::vector<int16_t>(10, 3277)});
         reset = s.CreateObject("Reset")->AddComponent<Reset>();
     });
     runner->Step();

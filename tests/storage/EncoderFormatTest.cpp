@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "PrefsFixture.h"
+#include "platform/core/Compat.h"
 
 namespace {
 using pl::Color;
@@ -143,11 +144,11 @@ TYPED_TEST(CrossClass, EveryKindReadsBackThroughTheOtherClass) {
 TYPED_TEST(CrossClass, NaNKeepsItsBits) {
     using W = typename TypeParam::first_type;
     using R = typename TypeParam::second_type;
-    float nan = std::bit_cast<float>(0x7fc01234u);
+    float nan = pl::compat::BitCast<float>(0x7fc01234u);
     W::SetFloatArray("k", {nan});
     auto back = R::GetFloatArray("k");
     ASSERT_EQ(back.size(), 1u);
-    EXPECT_EQ(std::bit_cast<uint32_t>(back[0]), 0x7fc01234u);
+    EXPECT_EQ(pl::compat::BitCast<uint32_t>(back[0]), 0x7fc01234u);
 }
 
 }  // namespace

@@ -7,11 +7,17 @@
 namespace pl {
 
 void AnimationSystem::Advance(Scene& scene, float dt) {
-    std::vector<Ref<Animator>> animators;
-    for (auto* a : scene.FindObjectsOfType<Animator>()) animators.emplace_back(a);
+    // Kept between frames (one engine runs per thread), so a steady frame allocates nothing.
+    static thread_local std::vector<Animator*> found;
+    static thread_local std::vector<Ref<Animator>> animators;
+    static thread_local std::vector<ParticleSystem*> particles;
+    scene.FindObjectsOfType(found);
+    animators.assign(found.begin(), found.end());
     for (auto& a : animators)
         if (a) a->Advance(dt);
-    for (auto* p : scene.FindObjectsOfType<ParticleSystem>()) p->Simulate(dt);
+    animators.clear();
+    scene.FindObjectsOfType(particles);
+    for (auto* p : particles) p->Simulate(dt);
 }
 
 }  // namespace pl

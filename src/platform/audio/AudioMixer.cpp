@@ -76,6 +76,7 @@ void AudioMixer::StopAll() {
 }
 
 void AudioMixer::Advance(float realDelta) {
+    AudioClip::PrepareStep();  // clips made in the background arrive between frames
     auto& vs = S().voices;
     size_t before = vs.size();
     for (auto& v : vs) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 #include "platform/core/Handle.h"
@@ -35,6 +36,11 @@ public:
     virtual bool OnMessage(std::string_view) { return false; }
 
     HandleTable::Id handle() const { return handle_; }
+    // The number of this component's concrete class (see ComponentCast).
+    int typeIndex() const {
+        if (typeIndex_ < 0) typeIndex_ = TypeIndexOfThis();
+        return typeIndex_;
+    }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -54,6 +60,11 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
+    mutable int typeIndex_ = -1;  // known once asked for, after construction
+    // Bumped whenever a component may have become ready to start (added, enabled, its object
+    // activated), so that the frame loop looks for new ones only then.
+    static inline uint64_t startableVersion_ = 1;
+    int TypeIndexOfThis() const;
 };
 
 }  // namespace pl

@@ -121,7 +121,11 @@ void Engine::FinishLoads() {
 
 void Engine::StartNewComponents() {
     if (!scene_) return;
-    for (auto* o : scene_->AllObjects(false)) {
+    // Nothing was added, enabled or activated since the last look: nothing new to start.
+    if (startableSeen_ == Component::startableVersion_) return;
+    startableSeen_ = Component::startableVersion_;
+    scene_->CollectObjects(frameObjects_, false);
+    for (auto* o : frameObjects_) {
         Ref<GameObject> ref(o);
         for (size_t i = 0; ref && i < o->components().size(); ++i) {
             Component* c = o->components()[i].get();
@@ -134,14 +138,17 @@ void Engine::StartNewComponents() {
 
 void Engine::UpdateComponents() {
     if (!scene_) return;
-    std::vector<Ref<Component>> list;
-    for (auto* o : scene_->AllObjects(false))
+    auto& list = frameComponents_;
+    list.clear();
+    scene_->CollectObjects(frameObjects_, false);
+    for (auto* o : frameObjects_)
         for (auto& c : o->components())
             if (c->started_) list.emplace_back(c.get());
     for (auto& ref : list) {
         Component* c = ref.get();
         if (c && c->isActiveAndEnabled()) c->Update();
     }
+    list.clear();
 }
 
 void Engine::StartSequence(Component* owner, Task task) {
@@ -228,7 +235,8 @@ void Engine::Tick(float realDelta) {
         for (auto& sub : subsystems_) sub->AfterSequences(*scene_);                //    trigger volumes
         for (auto& sub : subsystems_) sub->Animate(*scene_, Time::deltaTime());    // 7. animation controllers
         for (auto& sub : subsystems_) sub->Layout(*scene_);                        // 8. layout
-        for (auto* o : scene_->AllObjects(false))              // 9. interface drawing
+        scene_->CollectObjects(frameObjects_, false);          // 9. interface drawing
+        for (auto* o : frameObjects_)
             for (auto& c : o->components())
                 if (c->started_ && c->enabled()) c->OnGUI();
         for (auto& sub : subsystems_) sub->Draw(*scene_);                          // 10. the draw list

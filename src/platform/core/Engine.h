@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -6,11 +7,13 @@
 #include <vector>
 
 #include "platform/core/EngineSubsystem.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Task.h"
 
 namespace pl {
 
 class Component;
+class GameObject;
 class Scene;
 
 // A background scene load: finishes on a later frame.
@@ -79,6 +82,11 @@ private:
     std::vector<std::unique_ptr<Sequence>> sequences_;
     std::vector<std::unique_ptr<EngineSubsystem>> subsystems_;
     bool quit_ = false;
+    // Lists the frame steps fill and empty again each frame, kept so that a steady frame
+    // asks the heap for nothing.
+    std::vector<GameObject*> frameObjects_;
+    std::vector<Ref<Component>> frameComponents_;
+    uint64_t startableSeen_ = 0;  // Component::startableVersion_ when start steps last looked
 };
 
 }  // namespace pl

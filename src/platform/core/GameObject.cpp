@@ -37,6 +37,7 @@ void GameObject::CollectInChildren(std::vector<GameObject*>& out, bool includeIn
 }
 
 void GameObject::Activate() {
+    ++Component::startableVersion_;
     std::vector<GameObject*> objs;
     CollectInChildren(objs, false);
     std::vector<Ref<GameObject>> refs(objs.begin(), objs.end());
@@ -77,6 +78,7 @@ void GameObject::Deactivate() {
 }
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
+    ++Component::startableVersion_;
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 
@@ -88,6 +89,9 @@ private:
     friend class Template;
     Component* AttachComponent(std::unique_ptr<Component> c);
     void CollectInChildren(std::vector<GameObject*>& out, bool includeInactive) const;
+    // Depth first over this object (taken to be active) and its active children, or every
+    // child with includeInactive; stops at the first f that returns a non-null pointer.
+    template <class R, class F> R* FirstInTree(bool includeInactive, F&& f) const;
     void Activate();    // delivers Awake/OnEnable to the subtree that is now active
     void Deactivate();  // delivers OnDisable and stops sequences in the subtree
     void Touch() { ++transformVersion_; }
@@ -114,7 +118,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -122,17 +126,23 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     return out;
+}
+
+template <class R, class F>
+R* GameObject::FirstInTree(bool includeInactive, F&& f) const {
+    if (R* r = f(this)) return r;
+    for (auto* c : children_)
+        if (includeInactive || c->activeSelf_)
+            if (R* r = c->FirstInTree<R>(includeInactive, f)) return r;
+    return nullptr;
 }
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    std::vector<GameObject*> objs;
-    CollectInChildren(objs, includeInactive);
-    for (auto* o : objs)
-        if (auto* t = o->GetComponent<T>()) return t;
-    return nullptr;
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    return FirstInTree<T>(includeInactive, [](const GameObject* o) { return o->GetComponent<T>(); });
 }
 
 template <class T>
@@ -142,7 +152,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     std::vector<T*> out;
     for (auto* o : objs)
         for (auto& c : o->components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     return out;
 }
 
@@ -159,6 +169,21 @@ T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
     return owner_->GetComponentInChildren<T>(includeInactive);
+}
+
+template <class T>
+T* ComponentCast(Component* c) {
+    if (!c) return nullptr;
+    const int type = c->typeIndex();
+    auto& cache = detail::CastCache<T>::Get();
+    if (type >= cache.kSize) return dynamic_cast<T*>(c);
+    std::ptrdiff_t& offset = cache.offsets[type];
+    if (offset == detail::kUnknown) {
+        T* t = dynamic_cast<T*>(c);
+        offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : detail::kNotA;
+        return t;
+    }
+    return offset == detail::kNotA ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
 }
 
 }  // namespace pl

@@ -22,6 +22,9 @@ public:
     static void Clear();
     // Echo lines to stderr as they are written (the tools, and the game with --verbose).
     static void SetEcho(bool on);
+    // A line as it may reach a terminal or a file: control characters (which could move
+    // the cursor or clear the screen) written out as \n, \t, \x1b and so on.
+    static std::string Escaped(std::string_view text);
     // Also hands each line to sink as it is written (the game's log file); none: no sink.
     using Sink = std::function<void(Level, std::string_view)>;
     static void SetSink(Sink sink);

@@ -32,14 +32,29 @@ void Scene::EndBuild() {
 std::vector<GameObject*> Scene::AllObjects(bool includeInactive) const {
     std::vector<GameObject*> out;
     out.reserve(owned_.size());
-    for (auto* r : roots_)
-        if (includeInactive || (r->activeSelf_ && !r->suspended_)) r->CollectInChildren(out, includeInactive);
+    CollectObjects(out, includeInactive);
     return out;
 }
 
+void Scene::CollectObjects(std::vector<GameObject*>& out, bool includeInactive) const {
+    out.clear();
+    for (auto* r : roots_) {
+        if (!includeInactive && (!r->activeSelf_ || r->suspended_)) continue;
+        r->FirstInTree<GameObject>(includeInactive, [&](const GameObject* o) -> GameObject* {
+            out.push_back(const_cast<GameObject*>(o));
+            return nullptr;
+        });
+    }
+}
+
 GameObject* Scene::FindObject(std::string_view name, bool includeInactive) const {
-    for (auto* o : AllObjects(includeInactive))
-        if (o->name == name) return o;
+    for (auto* r : roots_) {
+        if (!includeInactive && (!r->activeSelf_ || r->suspended_)) continue;
+        GameObject* found = r->FirstInTree<GameObject>(includeInactive, [&](const GameObject* o) {
+            return o->name == name ? const_cast<GameObject*>(o) : nullptr;
+        });
+        if (found) return found;
+    }
     return nullptr;
 }
 

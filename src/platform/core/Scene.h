@@ -24,10 +24,14 @@ public:
 
     // Every object in scene order (depth first, children in order).
     std::vector<GameObject*> AllObjects(bool includeInactive) const;
+    // The same into a list the caller keeps between frames (cleared first), so that a
+    // steady frame asks the heap for nothing.
+    void CollectObjects(std::vector<GameObject*>& out, bool includeInactive) const;
     GameObject* FindObject(std::string_view name, bool includeInactive = false) const;
     std::vector<GameObject*> FindObjectsWithTag(std::string_view tag) const;
     template <class T> T* FindObjectOfType(bool includeInactive = false) const;
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    template <class T> void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
 
     void Destroy(GameObject* obj);
     void DestroyComponent(Component* c);
@@ -55,20 +59,37 @@ private:
 
 template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {
-    for (auto* o : AllObjects(includeInactive))
-        for (auto& c : o->components())
-            if (auto* t = dynamic_cast<T*>(c.get()))
-                if (includeInactive || c->enabled()) return t;
+    for (auto* r : roots_) {
+        if (!includeInactive && (!r->activeSelf_ || r->suspended_)) continue;
+        T* found = r->FirstInTree<T>(includeInactive, [&](const GameObject* o) -> T* {
+            for (auto& c : o->components())
+                if (auto* t = ComponentCast<T>(c.get()))
+                    if (includeInactive || c->enabled()) return t;
+            return nullptr;
+        });
+        if (found) return found;
+    }
     return nullptr;
+}
+
+template <class T>
+void Scene::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+    out.clear();
+    for (auto* r : roots_) {
+        if (!includeInactive && (!r->activeSelf_ || r->suspended_)) continue;
+        r->FirstInTree<T>(includeInactive, [&](const GameObject* o) -> T* {
+            for (auto& c : o->components())
+                if (auto* t = ComponentCast<T>(c.get()))
+                    if (includeInactive || c->enabled()) out.push_back(t);
+            return nullptr;
+        });
+    }
 }
 
 template <class T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
-    for (auto* o : AllObjects(includeInactive))
-        for (auto& c : o->components())
-            if (auto* t = dynamic_cast<T*>(c.get()))
-                if (includeInactive || c->enabled()) out.push_back(t);
+    FindObjectsOfType(out, includeInactive);
     return out;
 }
 

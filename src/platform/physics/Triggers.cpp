@@ -43,7 +43,12 @@ void Tell(const Ref<BoxCollider>& self, const Ref<BoxCollider>& other) {
 }  // namespace
 
 void StepTriggers(Scene& scene) {
-    std::vector<Live> live;
+    // Kept between frames (one engine runs per thread), so a steady frame allocates nothing.
+    static thread_local std::vector<Live> live;
+    static thread_local std::vector<std::vector<Ref<BoxCollider>>> now;
+    static thread_local std::vector<std::pair<Ref<BoxCollider>, Ref<BoxCollider>>> entered;
+    live.clear();
+    entered.clear();
     for (BoxCollider* c : BoxCollider::Registered()) {
         if (c->gameObject()->scene() != &scene || !c->isActiveAndEnabled()) continue;
         Live l{c, {}, {}};
@@ -52,8 +57,8 @@ void StepTriggers(Scene& scene) {
     }
 
     // Few trigger volumes live in a scene: every pair is looked at.
-    std::vector<std::vector<Ref<BoxCollider>>> now(live.size());
-    std::vector<std::pair<Ref<BoxCollider>, Ref<BoxCollider>>> entered;
+    if (now.size() < live.size()) now.resize(live.size());
+    for (size_t i = 0; i < live.size(); ++i) now[i].clear();
     for (size_t i = 0; i < live.size(); ++i) {
         for (size_t j = i + 1; j < live.size(); ++j) {
             BoxCollider* a = live[i].collider;
@@ -66,9 +71,12 @@ void StepTriggers(Scene& scene) {
             if (!Holds(a->touching_, b) || !Holds(b->touching_, a)) entered.emplace_back(a, b);
         }
     }
-    for (size_t i = 0; i < live.size(); ++i) live[i].collider->touching_ = std::move(now[i]);
+    for (size_t i = 0; i < live.size(); ++i) live[i].collider->touching_.assign(now[i].begin(), now[i].end());
 
-    for (auto& [a, b] : entered) {
+    // A listener may step a scene of its own; the pairs are taken out before anyone is told.
+    auto pairs = std::move(entered);
+    entered.clear();
+    for (auto& [a, b] : pairs) {
         Tell(a, b);
         Tell(b, a);
     }

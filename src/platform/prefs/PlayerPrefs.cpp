@@ -44,4 +44,14 @@ void PlayerPrefs::DeleteKey(std::string_view key) { Guarded(key, [&] { Store().D
 void PlayerPrefs::DeleteAll() { Guarded("every key", [&] { Store().DeleteAll(); }); }
 void PlayerPrefs::Save() { Store().Flush(); }
 
+PlayerPrefs::Group::Group() { Store().BeginGroup(); }
+
+PlayerPrefs::Group::~Group() {
+    try {
+        Store().EndGroup();
+    } catch (const PrefsError& e) {
+        Log::Error(std::string("Preference writes failed together: ") + e.what());
+    }
+}
+
 }  // namespace pl

@@ -25,6 +25,17 @@ public:
     static void DeleteAll();
     static void Save();
 
+    // Writes made while a Group lives are committed together when it ends, so a kill never
+    // leaves half of them: { PlayerPrefs::Group g; SetInt(...); SetInt(...); }. All are
+    // committed (or the failure logged) before the caller goes on.
+    class Group {
+    public:
+        Group();
+        ~Group();
+        Group(const Group&) = delete;
+        Group& operator=(const Group&) = delete;
+    };
+
     // Platform side: install a store (the previous one is closed). Without one, a memory store is used.
     static void Install(std::unique_ptr<PrefsStore> store);
     static PrefsStore& Store();

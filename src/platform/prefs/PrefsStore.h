@@ -28,6 +28,13 @@ public:
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
     virtual void Flush() = 0;
+
+    // Writes between BeginGroup and EndGroup are kept together or not at all: a store with
+    // transactions commits them as one when the outermost group ends (EndGroup throws
+    // PrefsError when they could not be kept). Groups nest. A store that commits each
+    // write as it comes needs nothing more.
+    virtual void BeginGroup() {}
+    virtual void EndGroup() {}
 };
 
 }  // namespace pl

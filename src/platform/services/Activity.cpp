@@ -10,7 +10,13 @@ Activity& Current() {
     static Activity activity;
     return activity;
 }
+std::function<bool(const std::string&, const std::string&)>& ShareSheet() {
+    static std::function<bool(const std::string&, const std::string&)> sheet;
+    return sheet;
+}
 }  // namespace
+
+void Activity::SetShareSheet(std::function<bool(const std::string&, const std::string&)> sheet) { ShareSheet() = std::move(sheet); }
 
 Activity& Activity::currentActivity() { return Current(); }
 
@@ -20,6 +26,7 @@ void Activity::startActivity(const Intent& intent) {
     if (shared && shared->action() == Intent::ACTION_SEND) {
         std::string subject = shared->extra(Intent::EXTRA_SUBJECT);
         std::string text = shared->extra(Intent::EXTRA_TEXT);
+        if (ShareSheet() && ShareSheet()(subject, text)) return;
         Clipboard::SetText(subject.empty() ? text : subject + "\n" + text);
         ToastNote::Show("Copied to clipboard");
         return;

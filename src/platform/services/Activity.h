@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/services/Intent.h"
@@ -16,6 +18,10 @@ public:
     // What was started, in order (tests and diagnostics).
     const std::vector<Intent>& started() const { return started_; }
     static void Reset();
+
+    // Backend side: the system's share sheet, given the subject and the text. It answers
+    // whether it took them; when it did not (or none is installed) they go to the clipboard.
+    static void SetShareSheet(std::function<bool(const std::string& subject, const std::string& text)> sheet);
 
 private:
     std::vector<Intent> started_;

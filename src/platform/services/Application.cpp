@@ -10,6 +10,8 @@ namespace {
 struct State {
     std::function<void(const std::string&)> opener;
     std::vector<std::string> opened;
+    std::vector<std::pair<int, std::function<void()>>> suspend;
+    int nextSuspend = 1;
 };
 State& S() {
     static State s;
@@ -53,5 +55,22 @@ void Application::Quit() {
     if (Engine::HasCurrent()) Engine::Current().RequestQuit();
 }
 void Application::Reset() { S().opened.clear(); }
+
+int Application::OnSuspend(std::function<void()> handler) {
+    const int id = S().nextSuspend++;
+    S().suspend.emplace_back(id, std::move(handler));
+    return id;
+}
+
+void Application::RemoveSuspendHandler(int id) {
+    auto& list = S().suspend;
+    std::erase_if(list, [id](const auto& h) { return h.first == id; });
+}
+
+void Application::NotifySuspend() {
+    // A copy: a handler may remove itself.
+    const auto handlers = S().suspend;
+    for (const auto& h : handlers) h.second();
+}
 
 }  // namespace pl

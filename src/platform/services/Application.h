@@ -19,6 +19,13 @@ public:
     static const std::vector<std::string>& openedAddresses();
     static void Quit();
     static void Reset();
+
+    // The window is being hidden or closed: what the game must keep, it writes now. A handler
+    // is kept until removed by the number it was given.
+    static int OnSuspend(std::function<void()> handler);
+    static void RemoveSuspendHandler(int id);
+    // Backend side: called when the window is hidden or closing.
+    static void NotifySuspend();
 };
 
 }  // namespace pl

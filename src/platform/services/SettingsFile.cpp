@@ -1,12 +1,11 @@
 #include "platform/services/SettingsFile.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/TextFile.h"
 #include "platform/services/GameData.h"
 
 namespace pl {
@@ -52,15 +51,15 @@ void ReportMissing(std::string_view key, std::string_view what) {
 }  // namespace
 
 bool SettingsFile::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string why;
+    const auto text = ReadTextFile(path, kMaxFileBytes, "settings file", why);
+    if (!text) {
         Parse("{}", path);
-        Log::Error("Settings file " + path + " could not be read");
+        Log::Error("Settings file " + path +
+                   (why == "cannot be read" ? " could not be read" : " " + why + "; every setting takes its fallback"));
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    return Parse(*text, path);
 }
 
 bool SettingsFile::Parse(std::string_view json, std::string_view origin) {

@@ -14,6 +14,8 @@ public:
     static double GetNumber(std::string_view key, double fallback);
     static bool Has(std::string_view key);
 
+    // The largest settings file read; the game's own is about 2 KB.
+    static constexpr unsigned long kMaxFileBytes = 1 << 20;
     // Reads a file in place of the current settings. Returns whether it was read and valid.
     static bool Load(const std::string& path);
     // Uses the given text as the settings (tests; a build that embeds its settings).

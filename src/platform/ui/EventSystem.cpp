@@ -33,7 +33,7 @@ std::vector<Widget*> EventSystem::RaycastTargets(Scene& scene) {
 Widget* EventSystem::TopmostAt(Scene& scene, Vec2 world) {
     auto targets = RaycastTargets(scene);
     for (auto it = targets.rbegin(); it != targets.rend(); ++it)
-        if ((*it)->Contains(world)) return *it;
+        if ((*it)->SeenContains(world)) return *it;
     return nullptr;
 }
 

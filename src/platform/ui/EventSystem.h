@@ -17,7 +17,8 @@ public:
     static void Process(Scene& scene);
     // Widgets that take taps, in drawing order (last is topmost).
     static std::vector<Widget*> RaycastTargets(Scene& scene);
-    // The topmost tap-taking widget at a world point, or nullptr.
+    // The topmost tap-taking widget at a point of the screen canvases' world (where the
+    // player sees it: Widget::SeenContains), or nullptr.
     static Widget* TopmostAt(Scene& scene, Vec2 world);
     // The button that a tap at this world point would press, or nullptr.
     static Button* ButtonAt(Scene& scene, Vec2 world);

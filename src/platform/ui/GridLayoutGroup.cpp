@@ -18,15 +18,16 @@ Vec2 GridLayoutGroup::CellPosition(int index, int childCount) const {
 }
 
 void GridLayoutGroup::Apply() {
-    std::vector<GameObject*> cells;
-    for (auto* c : gameObject()->children())
-        // Only interface children are cells; a plain holder object is left where it is.
-        if (c->activeSelf() && !c->destroyed() && c->GetComponent<Widget>()) cells.push_back(c);
-    int n = static_cast<int>(cells.size());
-    for (int i = 0; i < n; ++i) {
-        Vec2 p = CellPosition(i, n);
-        Vec3 cur = cells[static_cast<size_t>(i)]->localPosition();
-        if (cur.x != p.x || cur.y != p.y) cells[static_cast<size_t>(i)]->SetLocalPosition({p.x, p.y, cur.z});
+    // Only interface children are cells; a plain holder object is left where it is.
+    auto isCell = [](const GameObject* c) { return c->activeSelf() && !c->destroyed() && c->GetComponent<Widget>(); };
+    const auto& children = gameObject()->children();
+    const int n = static_cast<int>(std::count_if(children.begin(), children.end(), isCell));
+    int i = 0;
+    for (auto* c : children) {
+        if (!isCell(c)) continue;
+        Vec2 p = CellPosition(i++, n);
+        Vec3 cur = c->localPosition();
+        if (cur.x != p.x || cur.y != p.y) c->SetLocalPosition({p.x, p.y, cur.z});
     }
 }
 

@@ -38,7 +38,7 @@ std::map<Key, std::vector<std::string>>& Table() {
 
 Vec2 Centre(const Button* b) {
     Widget* w = KeyboardNavigator::HitArea(*b);
-    return w ? w->WorldCenter() : b->gameObject()->position().xy();
+    return w ? w->SeenCenter() : Camera::Seen(b->gameObject(), b->gameObject()->position().xy());
 }
 
 // The panel a button belongs to: its nearest ancestor with a tap-taking picture of its own
@@ -81,10 +81,10 @@ std::vector<Button*> KeyboardNavigator::ReachableButtons(Scene& scene) {
         if (!b->IsInteractable()) continue;
         Widget* area = HitArea(*b);
         if (!area) continue;
-        const Vec2 c = area->WorldCenter();
+        const Vec2 c = area->SeenCenter();
         // The same rule a tap follows: the topmost tap-taking widget under the point.
         for (size_t i = targets.size(); i-- > 0;) {
-            if (!targets[i]->Contains(c)) continue;
+            if (!targets[i]->SeenContains(c)) continue;
             if (targets[i]->gameObject()->GetComponentInParent<Button>() == b) found.emplace_back(i, b);
             break;
         }
@@ -106,7 +106,9 @@ void KeyboardNavigator::Focus(Button* button) {
 void KeyboardNavigator::Awake() {
     GameObject* o = gameObject();
     if (!o->GetComponent<Canvas>()) {
-        o->AddComponent<Canvas>()->sortingOrder = kCursorSortingOrder;
+        auto* canvas = o->AddComponent<Canvas>();
+        canvas->sortingOrder = kCursorSortingOrder;
+        canvas->screenSpace = true;  // placed where the player sees the button
         o->SetLocalScale({1.f / Canvas::kUnitsPerWorldUnit, 1.f / Canvas::kUnitsPerWorldUnit, 1});
     }
     GameObject* c = gameObject()->scene()->CreateObject("KeyboardCursor", o);
@@ -172,7 +174,7 @@ void KeyboardNavigator::Cycle(const std::vector<Button*>& reachable) {
     float rowY = members.empty() ? 0 : Centre(members.front()).y;
     for (Button* b : members) {
         Widget* w = HitArea(*b);
-        const float tolerance = w ? (w->WorldMax().y - w->WorldMin().y) / 2 : 0.01f;
+        const float tolerance = w ? (w->SeenMax().y - w->SeenMin().y) / 2 : 0.01f;
         if (rowY - Centre(b).y > tolerance) {
             ++row;
             rowY = Centre(b).y;
@@ -259,9 +261,9 @@ void KeyboardNavigator::OnGUI() {
         if (cursor->activeSelf()) cursor->SetActive(false);
         return;
     }
-    // Cursor coordinates are canvas units under this object's 0.01 scale.
+    // Cursor coordinates are canvas units under this object's 0.01 scale, where the button is seen.
     const float units = Canvas::kUnitsPerWorldUnit;
-    const Vec2 lo = area->WorldMin(), hi = area->WorldMax();
+    const Vec2 lo = area->SeenMin(), hi = area->SeenMax();
     lastFocus_ = (lo + hi) * 0.5f;
     cursor->SetLocalPosition(Vec3(lastFocus_ * units));
     auto* img = cursor->GetComponent<Image>();

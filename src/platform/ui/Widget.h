@@ -17,6 +17,12 @@ public:
     Vec2 WorldMax() const;
     Vec2 WorldCenter() const;
     bool Contains(Vec2 world) const;
+    // The rectangle where the player sees it and taps it: the world rectangle, or for a
+    // world object under a turned world view, the upright one around its seen centre.
+    Vec2 SeenMin() const;
+    Vec2 SeenMax() const;
+    Vec2 SeenCenter() const { return (SeenMin() + SeenMax()) * 0.5f; }
+    bool SeenContains(Vec2 point) const;
     // Group opacity of the enclosing canvas groups.
     float GroupAlpha() const;
     // Whether the enclosing canvas groups let taps through to this widget.

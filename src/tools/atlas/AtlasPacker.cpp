@@ -43,7 +43,8 @@ void BlitExtruded(Image& dst, const Image& src, int x0, int y0, int pad) {
 
 bool AtlasPacker::Pack(std::string* error) {
     static constexpr std::pair<int, int> sizes[] = {
-        {256, 256}, {512, 256}, {512, 512}, {1024, 512}, {1024, 1024}, {2048, 1024}, {2048, 2048}};
+        {256, 256}, {512, 256}, {512, 512}, {1024, 512}, {1024, 1024}, {2048, 1024}, {2048, 1280}, {2048, 1536},
+        {2048, 2048}};
     for (const Sprite& s : sprites) {
         if (s.image.Empty()) {
             if (error) *error = "sprite " + s.name + " has no pixels";
@@ -53,7 +54,11 @@ bool AtlasPacker::Pack(std::string* error) {
     std::vector<stbrp_rect> placed;
     for (auto [w, h] : sizes) {
         if (w > maxSize || h > maxSize || !TryPack(sprites, w, h, placed)) continue;
-        texture = Image(w, h);
+        // Rows below the lowest sprite stay out of the picture: the game decodes every row
+        // it ships, and a decoded row costs memory on a phone.
+        int used = 0;
+        for (const stbrp_rect& r : placed) used = std::max(used, r.y + r.h);
+        texture = Image(w, std::min(h, (used + 3) / 4 * 4));
         rects.assign(sprites.size(), {});
         for (const stbrp_rect& r : placed) {
             const Sprite& s = sprites[r.id];

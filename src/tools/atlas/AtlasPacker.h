@@ -24,7 +24,8 @@ public:
     // Numbered sets ("animals" -> 48) that the atlas announces to the game.
     void DeclareSet(const std::string& set, int count) { sets[set] = count; }
 
-    // Packs into the smallest power-of-two texture that holds everything.
+    // Packs into the smallest of a few texture sizes that holds everything (powers of two,
+    // and 2048 wide with 1280 or 1536 rows), then leaves out the empty rows at the bottom.
     // False (with a reason) when it does not fit in maxSize x maxSize.
     bool Pack(std::string* error);
 

@@ -10,6 +10,7 @@
 #include "tools/sim/PlayBot.h"
 #include "tools/sim/PlayCommands.h"
 #include "tools/sim/SimOptions.h"
+#include "tools/sim/SolveCommands.h"
 
 namespace pairlink::sim {
 namespace {
@@ -130,6 +131,7 @@ void ModeTable(const ModeLevels& m, int runs, float pace, std::ostream& out) {
         << "; mean final score " << Fixed(score / runs, 0);
     if (!lost.empty()) out << "; lost at " << lost;
     out << ".\n\n";
+    SolvableDealTable(m, runs, out);
 }
 
 }  // namespace
@@ -143,17 +145,12 @@ int RunBalance(const std::vector<std::string>& args, std::ostream& out, std::ost
         err << "usage: pairlink-sim balance [--runs K] [--pace SECONDS] [--mode NAME]\n";
         return kBadInput;
     }
-    LevelLoad levels = LevelFile::LoadAll();
-    if (!levels.ok()) {
-        err << levels.ErrorText();
-        return kBadInput;
-    }
-    KuvoGame::GameMode only{};
-    if (opts.Has("--mode") && !ModeOption(opts.Get("--mode"), levels.levels, only, err)) return kBadInput;
+    LevelLoad levels;
+    std::vector<const ModeLevels*> modes;
+    if (!LevelsToRun(opts, levels, modes, err)) return kBadInput;
     out << "Bot: finds every link, one action every " << LevelChecker::Format(pace) << " s of game time, " << runs
         << " deals (seeds 1 to " << runs << ") per level.\n\n";
-    for (const ModeLevels& m : levels.levels.modes)
-        if (!opts.Has("--mode") || m.mode == only) ModeTable(m, runs, pace, out);
+    for (const ModeLevels* m : modes) ModeTable(*m, runs, pace, out);
     return 0;
 }
 

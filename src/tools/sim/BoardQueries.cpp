@@ -27,6 +27,13 @@ bool LoadDrawing(const std::vector<std::string>& args, BoardDrawing& drawing, st
         return false;
     }
     drawing = std::move(*load.drawing);
+    // A board the game could never show is refused, not simulated for minutes.
+    if (drawing.rowCount() > LevelBoard::kMaxRows || drawing.columnCount() > LevelBoard::kMaxColumns) {
+        err << drawing.file << ": the board has " << drawing.rowCount() << " rows and " << drawing.columnCount()
+            << " columns; the game's boards have at most " << LevelBoard::kMaxRows << " rows and "
+            << LevelBoard::kMaxColumns << " columns\n";
+        return false;
+    }
     return true;
 }
 

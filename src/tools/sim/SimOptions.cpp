@@ -1,7 +1,9 @@
 #include "tools/sim/SimOptions.h"
 
 #include <charconv>
+#include <type_traits>
 
+#include "platform/core/Compat.h"
 #include "scenes/LevelFile.h"
 
 namespace pairlink::sim {
@@ -36,8 +38,15 @@ namespace {
 // The whole text as one number, nothing before or after it.
 template <class T>
 bool FromText(const std::string& text, T& value) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && ptr == text.data() + text.size();
+    if constexpr (std::is_floating_point_v<T>) {
+        double d = 0;
+        if (!pl::compat::ParseDouble(text, d)) return false;
+        value = static_cast<T>(d);
+        return true;
+    } else {
+        auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return ec == std::errc() && ptr == text.data() + text.size();
+    }
 }
 }  // namespace
 
@@ -70,6 +79,19 @@ bool SimOptions::Pace(float& out, std::ostream& err) const {
         return false;
     }
     out = v;
+    return true;
+}
+
+bool LevelsToRun(const SimOptions& opts, LevelLoad& levels, std::vector<const ModeLevels*>& modes, std::ostream& err) {
+    levels = LevelFile::LoadAll();
+    if (!levels.ok()) {
+        err << levels.ErrorText();
+        return false;
+    }
+    KuvoGame::GameMode only{};
+    if (opts.Has("--mode") && !ModeOption(opts.Get("--mode"), levels.levels, only, err)) return false;
+    for (const ModeLevels& m : levels.levels.modes)
+        if (!opts.Has("--mode") || m.mode == only) modes.push_back(&m);
     return true;
 }
 

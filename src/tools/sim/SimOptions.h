@@ -9,6 +9,7 @@
 #include "game/GameMode.h"
 
 namespace pairlink {
+struct LevelLoad;
 struct LevelSet;
 struct ModeLevels;
 }  // namespace pairlink
@@ -32,6 +33,10 @@ public:
 private:
     std::map<std::string, std::string> values_;
 };
+
+// The designed levels and the modes a command runs over (all, or the one of --mode); false
+// with the level files' mistakes or a bad mode name in `err`.
+bool LevelsToRun(const SimOptions& opts, LevelLoad& levels, std::vector<const ModeLevels*>& modes, std::ostream& err);
 
 // The container of a GameMode name given on the command line, or nullptr with a message.
 const ModeLevels* ModeOption(const std::string& name, const LevelSet& levels, KuvoGame::GameMode& mode,

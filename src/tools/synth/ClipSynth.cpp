@@ -53,6 +53,8 @@ std::vector<std::string> ClipNames() {
     return names;
 }
 
+bool IsClipName(std::string_view name) { return Find(name) != nullptr; }
+
 bool IsLoopClip(std::string_view name) {
     const Entry* e = Find(name);
     return e && e->loops;

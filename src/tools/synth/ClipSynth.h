@@ -12,6 +12,9 @@ namespace pl::synth {
 // the same samples. An unknown name or a rate <= 0 gives an empty clip.
 std::vector<float> SynthesizeClip(std::string_view name, int sampleRate);
 
+// Whether SynthesizeClip knows the name.
+bool IsClipName(std::string_view name);
+
 // Every name SynthesizeClip knows, effects first, then music.
 std::vector<std::string> ClipNames();
 

@@ -83,7 +83,7 @@ TEST(Services, MixerRecordsChannelsAndEffectiveVolume) {
     HeadlessRunner runner;
     runner.engine().AddScene("a", [](Scene&) {});
     runner.Load("a");
-    auto clip = std::make_shared<AudioClip>(AudioClip{"pick", 100, std::vector<float>(50, 0.1f)});
+    auto clip = std::make_shared<AudioClip>(AudioClip{"pick", 100, std::vector<int16_t>(50, 3277)});
     auto* music = runner.scene().CreateObject("Music")->AddComponent<AudioSource>();
     music->clip = clip;
     music->loop = true;

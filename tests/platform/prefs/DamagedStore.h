@@ -1,6 +1,7 @@
 #pragma once
 // What must hold when the store finds any bytes at its path: it opens (setting a damaged file
-// aside with one log line naming both paths, the file kept byte for byte) and then works.
+// aside with one log line naming both paths, the file kept byte for byte) and then works, or
+// it refuses a file it cannot tell for its own and leaves that file byte for byte.
 // Shared by the property test and fuzz_prefs.
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,13 @@ inline std::string Check(const std::filesystem::path& dir, const std::string& by
         }
         s.SetInt("probe", 42);
         if (s.GetInt("probe") != 42) fault = "write not read back";
+    } catch (const pl::PrefsUnusable& e) {
+        std::ifstream in(file, std::ios::binary);
+        std::string kept((std::istreambuf_iterator<char>(in)), {});
+        if (kept != bytes) fault = "a refused file was changed";
+        else if (std::string(e.what()).find(file.string()) == std::string::npos) fault = "refusal does not name the file";
+        fs::remove_all(dir);
+        return fault;
     } catch (const std::exception& e) {
         fault = std::string("threw: ") + e.what();
     }

@@ -13,6 +13,7 @@
 #include <random>
 #include <set>
 
+#include "StoreFiles.h"
 #include "TestDir.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/MemoryPrefs.h"
@@ -23,11 +24,6 @@ namespace fs = std::filesystem;
 using pl::Log;
 using pl::SqlitePrefs;
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-void WriteAll(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
 std::string Garbage(size_t n) {
     std::mt19937 rng(7);
@@ -177,24 +173,11 @@ TEST_P(DamagedFile, IsMovedAsideLoggedAndReplacedByAFreshStore) {
 }
 
 
-// Writes a database with another program's tables, or our table under a newer version.
-std::string ForeignDatabase(const fs::path& p, const char* sql) {
-    sqlite3* db = nullptr;
-    sqlite3_open(p.c_str(), &db);
-    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    std::string bytes = ReadAll(p);
-    fs::remove(p);
-    return bytes;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Kinds, DamagedFile,
     ::testing::Values(
-        Damage{"GarbageBytes", [](std::string) { return Garbage(8192); }},
-        Damage{"TextFile", [](std::string) { return std::string("ClassicEasyReach=3\nClassicEasyHINT=5\n"); }},
+        Damage{"GarbageAfterOurHeader", [](std::string real) { return real.substr(0, 100) + Garbage(8192); }},
         Damage{"TruncatedToHalf", [](std::string real) { return real.substr(0, real.size() / 2); }},
-        Damage{"TruncatedInsideTheHeader", [](std::string real) { return real.substr(0, 60); }},
         Damage{"ScribbledPages",
                [](std::string real) {
                    for (size_t i = real.size() / 3; i < real.size() / 3 + 3000; ++i) real[i] = static_cast<char>(i * 7);
@@ -210,19 +193,6 @@ INSTANTIATE_TEST_SUITE_P(
                    if (real.size() > 47) real.replace(47, 1, 1, char{9});
                    return real;
                }},
-        Damage{"ForeignTables",
-               [](std::string) {
-                   return ForeignDatabase(fs::path(::testing::TempDir()) / "pl_foreign.db",
-                                          "CREATE TABLE scores (name TEXT, points INTEGER);"
-                                          "INSERT INTO scores VALUES ('x', 1);");
-               }},
-        Damage{"NewerSchemaVersion",
-               [](std::string) {
-                   return ForeignDatabase(fs::path(::testing::TempDir()) / "pl_newer.db",
-                                          "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT "
-                                          "NULL, value) WITHOUT ROWID; PRAGMA application_id = 1347178059;"
-                                          "PRAGMA user_version = 2;");
-               }},
         Damage{"OtherTableLayout",
                [](std::string) {
                    return ForeignDatabase(fs::path(::testing::TempDir()) / "pl_layout.db",
@@ -232,14 +202,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SqlitePrefsTest, TwoDamagedFilesInOneSecondAreBothKept) {
-    WriteAll(file_, "first");
+    const std::string real = RealStoreBytes();
+    const std::string first = real.substr(0, real.size() / 2), second = real.substr(0, real.size() / 3);
+    WriteAll(file_, first);
     { SqlitePrefs s(file_); }
-    WriteAll(file_, "second");
+    WriteAll(file_, second);
     { SqlitePrefs s(file_); }
     auto aside = Aside();
     ASSERT_EQ(aside.size(), 2u);
     std::set<std::string> contents{ReadAll(aside[0]), ReadAll(aside[1])};
-    EXPECT_EQ(contents, (std::set<std::string>{"first", "second"}));
+    EXPECT_EQ(contents, (std::set<std::string>{first, second}));
 }
 
 // A log left by a killed game belongs to the damaged file; replayed into the fresh store it
@@ -318,7 +290,7 @@ TEST_F(SqlitePrefsTest, AFailedWriteThrowsAndKeepsTheEarlierValue) {
             error = e.what();
         }
     }
-    EXPECT_EQ(error, "disk I/O error");
+    EXPECT_EQ(error, "disk full");
     EXPECT_EQ(s.GetString("LevelStars"), "AQEAAAA=");
     s.SetInt("ClassicEasyReach", 3);
     EXPECT_EQ(SqlitePrefs(file_).GetInt("ClassicEasyReach"), 3);
@@ -335,8 +307,8 @@ TEST_F(SqlitePrefsTest, AFailedDeleteThroughTheFacadeIsLoggedNotThrown) {
         EXPECT_NO_THROW(pl::PlayerPrefs::DeleteAll());
         EXPECT_NO_THROW(pl::PlayerPrefs::DeleteKey("Level7"));
     }
-    EXPECT_TRUE(Log::Contains("Preference write failed for every key: disk I/O error"));
-    EXPECT_TRUE(Log::Contains("Preference write failed for Level7: disk I/O error"));
+    EXPECT_TRUE(Log::Contains("Preference write failed for every key: disk full"));
+    EXPECT_TRUE(Log::Contains("Preference write failed for Level7: disk full"));
     EXPECT_TRUE(pl::PlayerPrefs::HasKey("Level7"));
     pl::PlayerPrefs::DeleteAll();
     EXPECT_FALSE(pl::PlayerPrefs::HasKey("Level7"));

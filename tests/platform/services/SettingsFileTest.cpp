@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/core/Log.h"
 #include "platform/services/Application.h"
@@ -46,6 +51,35 @@ TEST_F(SettingsFileTest, AnUnreadableFileIsNamed) {
     EXPECT_FALSE(SettingsFile::Load("/nonexistent/settings.json"));
     EXPECT_TRUE(Log::Contains("Settings file /nonexistent/settings.json could not be read"));
     EXPECT_EQ(SettingsFile::GetString("share.subject", "x"), "x");
+}
+
+// What is not a plain settings file of sane size gives the fallbacks at once: never an
+// exception, an endless read or a wait on a pipe.
+TEST_F(SettingsFileTest, FoldersDevicesAndHugeFilesGiveTheFallbacks) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser's file system has no pipes or devices";
+#endif
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("pl_settings_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "folder.json");
+    ASSERT_EQ(::mkfifo((dir / "pipe.json").c_str(), 0600), 0);
+    std::ofstream(dir / "huge.json") << "{\"a\": \"" << std::string(2 << 20, 'x') << "\"}";
+    struct Case { std::filesystem::path file; std::string says; };
+    const Case cases[] = {
+        {dir / "folder.json", "is a folder, not a settings file"},
+        {"/dev/zero", "is not a regular file"},
+        {dir / "pipe.json", "is not a regular file"},
+        {dir / "huge.json", "is 2097161 bytes, more than the 1048576 a settings file may hold"},
+    };
+    for (const Case& c : cases) {
+        Log::Clear();
+        EXPECT_FALSE(SettingsFile::Load(c.file.string()));
+        ASSERT_EQ(Log::Lines().size(), 1u) << c.file;
+        EXPECT_NE(Log::Lines()[0].text.find("Settings file " + c.file.string() + " " + c.says), std::string::npos)
+            << Log::Lines()[0].text;
+        EXPECT_EQ(SettingsFile::GetString("share.subject", "x"), "x");
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

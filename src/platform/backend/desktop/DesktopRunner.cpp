@@ -5,82 +5,69 @@
 #include <cstdio>
 #include <thread>
 
-#include "platform/EngineSubsystems.h"
-#include "platform/backend/desktop/AlAudioOutput.h"
-#include "platform/backend/desktop/DrawListBatcher.h"
-#include "platform/backend/desktop/GlRenderer.h"
-#include "platform/backend/desktop/RenderAssets.h"
-#include "platform/backend/desktop/ScriptPlayer.h"
+#include "platform/backend/shared/GlRenderer.h"
+#include "platform/backend/shared/ScriptPlayer.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Input.h"
 #include "platform/core/Log.h"
-#include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
-#include "platform/render/DrawSubsystem.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/KeyboardNavigator.h"
+#include "platform/services/Application.h"
 
 namespace pl {
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
+// Taken while the program's statics start, just before main: the start of the game's clock
+// for the first-frame line in the log.
+const auto processStart = std::chrono::steady_clock::now();
+double MillisecondsSince(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
 }
 
 void DesktopRunner::RequestStop() { stopRequested = 1; }
 
 DesktopRunner::DesktopRunner(const Options& options) {
+    // The pictures start decoding while the driver makes the window and its context.
+    step_.Prepare({options.audio, options.quietAudio, options.atlasDir});
+    // Connecting to the window system counts as making the window, wherever it happened.
+    const double connectedBefore = GlfwWindow::ConnectMilliseconds();
+    const auto windowStart = std::chrono::steady_clock::now();
     window_ = std::make_unique<GlfwWindow>(options.window);
-    ui::EventSystem::Reset();
-    engine_ = std::make_unique<Engine>();
-    draw_ = &RegisterEngineSubsystems(*engine_);
+    windowMilliseconds_ = MillisecondsSince(windowStart) + connectedBefore;
     if (!window_->ok()) return;
-    Log::Info("OpenGL ES " + gfx::GlRenderer::Describe());
-    renderer_ = std::make_unique<gfx::GlRenderer>();
-    assets_ = std::make_unique<gfx::RenderAssets>();
-    gfx::AssetPaths paths;
-    paths.atlasDir = options.atlasDir.empty() ? gfx::AssetPaths::DefaultAtlasDir() : options.atlasDir;
-    assets_->Load(paths, gfx::GlRenderer::MaxTextureSize());
-    batcher_ = std::make_unique<gfx::DrawListBatcher>(*assets_);
-    renderer_->Upload(assets_->book());
-    if (options.audio) audio_ = std::make_unique<AlAudioOutput>(options.quietAudio);
+    step_.Open({options.audio, options.quietAudio, options.atlasDir});
     // Pacing is ours (see Run); the swap never waits for the screen.
     window_->SetSwapInterval(0);
 }
 
-DesktopRunner::~DesktopRunner() {
-    // The engine's scene goes before the sound output, which goes before the GL context.
-    engine_.reset();
-    audio_.reset();
-    renderer_.reset();
-    window_.reset();
-}
+// The engine, the sound and the GPU side go while the window's GL context still lives.
+DesktopRunner::~DesktopRunner() { step_.Close(); }
 
-bool DesktopRunner::audioOk() const { return audio_ && audio_->ok(); }
+bool DesktopRunner::audioOk() const { return step_.audioOk(); }
 
-bool DesktopRunner::ok() const { return window_ && window_->ok() && renderer_ && renderer_->ok(); }
-
-void DesktopRunner::Draw() {
-    const gfx::RenderView view = gfx::RenderView::Current();
-    batcher_->Build(draw_->drawList(), view, frame_);
-    // Letters met for the first time were baked while building; send them before drawing.
-    renderer_->Upload(assets_->book());
-    renderer_->Draw(frame_, view);
-}
+bool DesktopRunner::ok() const { return window_ && window_->ok() && step_.ok(); }
 
 void DesktopRunner::Frame(float delta, const std::function<void()>& beforeTick, const std::function<void()>& afterDraw) {
     window_->PollEvents();
     int w = 0, h = 0;
     window_->FramebufferSize(w, h);
     Screen::SetSize(w, h);
-    if (beforeTick) beforeTick();
-    engine_->Tick(delta);
-    Input::BeginFrame();
-    // Every scene gets the keyboard cursor, whoever built it.
-    if (Scene* scene = engine_->activeScene(); scene && !navigator_) navigator_ = KeyboardNavigator::Install(*scene);
-    if (audio_) audio_->Sync();
-    Draw();
-    if (afterDraw) afterDraw();
+    if (!step_.Run(delta, beforeTick, afterDraw, window_->TakeRefreshRequest())) return;
+    ++framesDrawn_;
+    const double handed = firstFrameShown_ ? 0 : MillisecondsSince(processStart);
     window_->SwapBuffers();
+    if (!firstFrameShown_) {
+        firstFrameShown_ = true;
+        // The window and its GL context are the driver's time; the rest up to the frame
+        // handed to the window is the game's own. The swap is the driver's drawing.
+        const double shown = MillisecondsSince(processStart);
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "First frame handed to the window %.0f ms after start (window and GL context %.0f ms, the game's own "
+                      "%.0f ms), shown at %.0f ms",
+                      handed, windowMilliseconds_, handed - windowMilliseconds_, shown);
+        Log::Info(line);
+    }
 }
 
 int DesktopRunner::Run() {
@@ -89,13 +76,19 @@ int DesktopRunner::Run() {
     auto last = start;
     auto next = last;
     long frames = 0;
-    while (!window_->ShouldClose() && !engine_->quitRequested() && !stopRequested) {
+    framesDrawn_ = 0;
+    step_.SetDrawOnlyChanges(true);
+    bool hidden = false;
+    while (!window_->ShouldClose() && !engine().quitRequested() && !stopRequested) {
         // Minimised: no game time passes and nothing is drawn.
         if (window_->Iconified()) {
+            if (!hidden) Application::NotifySuspend();
+            hidden = true;
             window_->WaitEvents(0.25);
             last = next = Clock::now();
             continue;
         }
+        hidden = false;
         const int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
         const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
         const auto now = Clock::now();
@@ -108,28 +101,48 @@ int DesktopRunner::Run() {
         if (next < after - period) next = after;  // fell behind: don't race to catch up
         std::this_thread::sleep_until(next);
     }
+    Application::NotifySuspend();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    char line[96];
-    std::snprintf(line, sizeof line, "%ld frames in %.1f s (%.1f per second)", frames, seconds, seconds > 0 ? frames / seconds : 0);
+    char line[128];
+    std::snprintf(line, sizeof line, "%ld frames in %.1f s (%.1f per second), %ld of them drawn", frames, seconds,
+                  seconds > 0 ? frames / seconds : 0, framesDrawn_);
     Log::Info(line);
     return 0;
 }
 
 int DesktopRunner::RunScript(const Script& script, float fixedDelta) {
     ScriptPlayer player(script);
+    step_.SetDrawOnlyChanges(false);  // every frame drawn: screenshots read the frame just drawn
     double now = 0;
-    while (!player.quit() && !player.finished() && !window_->ShouldClose() && !engine_->quitRequested() && !stopRequested) {
+    int failedShots = 0;  // a screenshot that could not be written fails the run
+    while (!player.quit() && !player.finished() && !window_->ShouldClose() && !engine().quitRequested() && !stopRequested) {
         Frame(
-            fixedDelta, [&] { player.BeforeFrame(now); },
+            fixedDelta,
+            [&] {
+                player.BeforeFrame(now);
+                if (auto size = player.TakeResize()) Resize(size->first, size->second);
+            },
             [&] {
                 for (const std::string& path : player.AfterFrame(now)) {
-                    if (!SaveScreenshot(path)) continue;
+                    if (!SaveScreenshot(path)) {
+                        ++failedShots;
+                        continue;
+                    }
                     if (onScreenshot) onScreenshot(path);
                 }
             });
         now += fixedDelta;
     }
-    return player.failures() == 0 ? 0 : 1;
+    Application::NotifySuspend();
+    return player.failures() == 0 && failedShots == 0 ? 0 : 1;
+}
+
+void DesktopRunner::Resize(int width, int height) {
+    window_->SetSize(width, height);
+    // The window system may answer later; the canvas follows what the next frames report.
+    int w = 0, h = 0;
+    window_->FramebufferSize(w, h);
+    Screen::SetSize(w, h);
 }
 
 bool DesktopRunner::SaveScreenshot(const std::string& path) {

@@ -3,22 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/backend/shared/FrameStep.h"
 #include "platform/backend/desktop/GlfwWindow.h"
-#include "platform/backend/desktop/RenderFrame.h"
-#include "platform/core/Handle.h"
 
 namespace pl {
 
 class Engine;
-class AlAudioOutput;
-class DrawSubsystem;
-class KeyboardNavigator;
 struct Script;
-namespace gfx {
-class RenderAssets;
-class DrawListBatcher;
-class GlRenderer;
-}  // namespace gfx
 
 // The desktop game: a window, the engine, the renderer and the sound output, driven frame
 // by frame. Real play paces itself to Time::targetFrameRate() and stops the game's clock
@@ -40,7 +31,7 @@ public:
     bool ok() const;
     // Whether sound reaches a device (false with audio off or without a sound device).
     bool audioOk() const;
-    Engine& engine() { return *engine_; }
+    Engine& engine() { return step_.engine(); }
 
     // Plays until the window closes or the game asks to quit.
     int Run();
@@ -53,22 +44,20 @@ public:
     static void RequestStop();
 
     bool SaveScreenshot(const std::string& path);
+    // Gives the window a new size, as when the player turns the phone.
+    void Resize(int width, int height);
     // Called with each screenshot path a script took (tests read the scene at that moment).
     std::function<void(const std::string&)> onScreenshot;
-    const gfx::RenderFrame& lastFrame() const { return frame_; }
+    const gfx::RenderFrame& lastFrame() const { return step_.lastFrame(); }
 
 private:
-    void Draw();
-
+    FrameStep step_;
+    // Made after the pictures started decoding, and closed after the frame step (see the
+    // destructor), so the GL context outlives everything that draws.
     std::unique_ptr<GlfwWindow> window_;
-    std::unique_ptr<Engine> engine_;
-    DrawSubsystem* draw_ = nullptr;  // owned by the engine
-    std::unique_ptr<gfx::RenderAssets> assets_;
-    std::unique_ptr<gfx::DrawListBatcher> batcher_;
-    std::unique_ptr<gfx::GlRenderer> renderer_;
-    std::unique_ptr<AlAudioOutput> audio_;
-    gfx::RenderFrame frame_;
-    Ref<KeyboardNavigator> navigator_;  // the active scene's; none after a scene change
+    long framesDrawn_ = 0;
+    double windowMilliseconds_ = 0;  // creating the window and its GL context
+    bool firstFrameShown_ = false;
 };
 
 }  // namespace pl

@@ -1,5 +1,7 @@
 #include "platform/backend/desktop/GlfwWindow.h"
 
+#include <chrono>
+
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
@@ -36,9 +38,16 @@ Key MapKey(int key) {
     }
 }
 
+double initMilliseconds = 0;  // the first glfwInit: connecting to the window system
+
 bool Init() {
     glfwSetErrorCallback(OnError);
-    return glfwInit() == GLFW_TRUE;
+    const bool first = initMilliseconds == 0;
+    const auto start = std::chrono::steady_clock::now();
+    const bool ok = glfwInit() == GLFW_TRUE;
+    if (first && ok)
+        initMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return ok;
 }
 
 // About 80% of the primary screen's work area, at 16:9.
@@ -61,6 +70,8 @@ void DefaultSize(int& w, int& h) {
 }
 
 }  // namespace
+
+double GlfwWindow::ConnectMilliseconds() { return initMilliseconds; }
 
 bool GlfwWindow::DisplayAvailable(std::string* why) {
     if (openWindows > 0) return true;
@@ -110,6 +121,7 @@ GlfwWindow::GlfwWindow(const Options& o) {
     glfwSetMouseButtonCallback(window_, OnMouseButton);
     glfwSetCursorPosCallback(window_, OnCursor);
     glfwSetKeyCallback(window_, OnKey);
+    glfwSetWindowRefreshCallback(window_, OnRefresh);
     glfwSetWindowSizeLimits(window_, 320, 180, GLFW_DONT_CARE, GLFW_DONT_CARE);
     // Sharing copies the game's text to the system clipboard.
     Clipboard::SetBackend([win = window_](const std::string& text) { glfwSetClipboardString(win, text.c_str()); });
@@ -125,6 +137,16 @@ GlfwWindow::~GlfwWindow() {
     --openWindows;
 }
 
+void GlfwWindow::OnRefresh(GLFWwindow* w) {
+    if (auto* self = static_cast<GlfwWindow*>(glfwGetWindowUserPointer(w))) self->refresh_ = true;
+}
+
+bool GlfwWindow::TakeRefreshRequest() {
+    const bool asked = refresh_;
+    refresh_ = false;
+    return asked;
+}
+
 bool GlfwWindow::ShouldClose() const { return !window_ || glfwWindowShouldClose(window_); }
 bool GlfwWindow::Iconified() const { return window_ && glfwGetWindowAttrib(window_, GLFW_ICONIFIED); }
 void GlfwWindow::PollEvents() { glfwPollEvents(); }
@@ -132,6 +154,11 @@ void GlfwWindow::WaitEvents(double timeout) { glfwWaitEventsTimeout(timeout); }
 void GlfwWindow::SwapBuffers() { glfwSwapBuffers(window_); }
 void GlfwWindow::SetSwapInterval(int interval) { glfwSwapInterval(interval); }
 void GlfwWindow::FramebufferSize(int& width, int& height) const { glfwGetFramebufferSize(window_, &width, &height); }
+
+void GlfwWindow::SetSize(int width, int height) {
+    glfwSetWindowSize(window_, width, height);
+    glfwPollEvents();
+}
 
 // Window coordinates (top-left origin, screen units) to framebuffer pixels from the bottom.
 void GlfwWindow::Pointer(double x, double y) {

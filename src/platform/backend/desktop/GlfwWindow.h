@@ -21,6 +21,8 @@ public:
 
     // Whether a window can be opened here (a display is reachable). Explains why not.
     static bool DisplayAvailable(std::string* why = nullptr);
+    // How long connecting to the window system took (0 until it was done).
+    static double ConnectMilliseconds();
 
     explicit GlfwWindow(const Options& options);
     ~GlfwWindow();
@@ -35,15 +37,22 @@ public:
     void SwapBuffers();
     void SetSwapInterval(int interval);
     void FramebufferSize(int& width, int& height) const;
+    // Whether the window system asked for the picture again (uncovered, resized) since the
+    // last call.
+    bool TakeRefreshRequest();
+    // Asks for a new window size (a scripted turn of the phone); the framebuffer follows.
+    void SetSize(int width, int height);
 
 private:
     static void OnMouseButton(GLFWwindow* w, int button, int action, int mods);
     static void OnCursor(GLFWwindow* w, double x, double y);
     static void OnKey(GLFWwindow* w, int key, int scancode, int action, int mods);
+    static void OnRefresh(GLFWwindow* w);
     void Pointer(double x, double y);
 
     GLFWwindow* window_ = nullptr;
     bool held_ = false;
+    bool refresh_ = true;
 };
 
 }  // namespace pl

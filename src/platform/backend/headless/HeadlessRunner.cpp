@@ -84,7 +84,8 @@ void HeadlessRunner::TapScreen(Vec2 pixels) {
     Step();
 }
 
-void HeadlessRunner::TapWorld(Vec2 world) { TapScreen(Camera::WorldToScreen(world)); }
+void HeadlessRunner::TapWorld(Vec2 world) { TapSeen(Camera::CurrentWorldView().Show(world)); }
+void HeadlessRunner::TapSeen(Vec2 point) { TapScreen(Camera::WorldToScreen(point)); }
 
 bool HeadlessRunner::TapObject(std::string_view name) {
     GameObject* o = Find(name);
@@ -92,7 +93,7 @@ bool HeadlessRunner::TapObject(std::string_view name) {
     auto* w = o->GetComponent<Widget>();
     if (!w) w = o->GetComponentInChildren<Widget>();
     if (!w) return false;
-    TapWorld(w->WorldCenter());
+    TapSeen(w->SeenCenter());
     return true;
 }
 

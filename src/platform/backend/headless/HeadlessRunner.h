@@ -43,7 +43,11 @@ public:
 
     // A tap (press and release) in the next frame, which this call steps.
     void TapScreen(Vec2 pixels);
+    // A tap where the player sees this point of the world: through the camera's world view,
+    // which turns the board when the phone is held upright.
     void TapWorld(Vec2 world);
+    // A tap at a point of the screen canvases (a widget's SeenCenter).
+    void TapSeen(Vec2 point);
     // Taps the centre of the named active object's widget. False if there is none.
     bool TapObject(std::string_view name);
     void PressKey(Key key);  // pressed for one frame, released the next

@@ -1,17 +1,24 @@
 #include "platform/backend/sqlite/SqlitePrefs.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <fstream>
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/prefs/MemoryPrefs.h"
 
 namespace pl {
 namespace {
@@ -60,6 +67,77 @@ std::string Timestamp() {
 // The file and the journal files SQLite keeps beside it.
 constexpr const char* kCompanions[] = {"", "-wal", "-shm", "-journal"};
 
+// Whether the file's header carries our application id: a damaged store still shows it,
+// another program's file does not.
+bool MarkedAsOurs(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char header[72] = {};
+    if (!in.read(header, sizeof header)) return false;
+    const unsigned char id[4] = {0x50, 0x4C, 0x4E, 0x4B};  // big-endian at byte 68
+    return std::memcmp(header, "SQLite format 3", 16) == 0 && std::memcmp(header + 68, id, 4) == 0;
+}
+
+bool ReadOnlyError(int err) { return err == EACCES || err == EROFS || err == EPERM; }
+
+// A file name as SQLite's URI form wants it.
+std::string UriPath(const fs::path& file) {
+    std::string out;
+    for (unsigned char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x21 || c > 0x7e) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            out += hex;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+// Copies every entry of a pairlink store that can only be read into memory; first through
+// the store's log, then, where the log cannot be opened (a read-only folder), from the main
+// file alone. False when nothing could be read.
+bool ReadStoreInto(const fs::path& file, MemoryPrefs& into) {
+    for (const char* mode : {"", "?immutable=1"}) {
+        sqlite3* db = nullptr;
+        const std::string uri = "file:" + UriPath(file) + mode;
+        bool ok = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK;
+        sqlite3_stmt* st = nullptr;
+        // Only our own store is read.
+        ok = ok && sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &st, nullptr) == SQLITE_OK &&
+             sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) == kApplicationId;
+        sqlite3_finalize(st);
+        st = nullptr;
+        ok = ok && sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &st, nullptr) == SQLITE_OK;
+        int rc = SQLITE_DONE;
+        while (ok && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const std::string key(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0));
+            const int type = sqlite3_column_type(st, 2);
+            switch (sqlite3_column_int(st, 1)) {
+            case kInt:
+                if (type == SQLITE_INTEGER && sqlite3_column_int64(st, 2) >= INT_MIN && sqlite3_column_int64(st, 2) <= INT_MAX)
+                    into.SetInt(key, sqlite3_column_int(st, 2));
+                break;
+            case kFloat:
+                if (type == SQLITE_FLOAT || type == SQLITE_NULL)
+                    into.SetFloat(key, type == SQLITE_NULL ? std::nanf("") : static_cast<float>(sqlite3_column_double(st, 2)));
+                break;
+            case kString:
+                if (type == SQLITE_TEXT)
+                    into.SetString(key, std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)),
+                                                    sqlite3_column_bytes(st, 2)));
+                break;
+            default: break;
+            }
+        }
+        sqlite3_finalize(st);
+        sqlite3_close_v2(db);
+        if (ok && rc == SQLITE_DONE) return true;
+        into.DeleteAll();
+    }
+    return false;
+}
+
 // Moves from to to if from exists (the caller picks a name that is free).
 void RenameIfPresent(const fs::path& from, const fs::path& to) {
     std::error_code ec;
@@ -87,28 +165,102 @@ fs::path SqlitePrefs::DefaultPath() {
 
 // The path is made absolute: SQLite would take ":memory:" or a name starting with "file:" as
 // an instruction rather than a file name.
-SqlitePrefs::SqlitePrefs(fs::path path) : path_(fs::absolute(path.empty() ? DefaultPath() : std::move(path))) {
+SqlitePrefs::SqlitePrefs(fs::path path, bool claim)
+    : path_(fs::absolute(path.empty() ? DefaultPath() : std::move(path))) {
     std::error_code ec;
+    if (fs::is_directory(path_, ec))
+        throw PrefsUnusable(PrefsUnusable::Cause::Foreign, path_.string() + " is a folder, not a preference store");
     if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
+    if (ec && ReadOnlyError(ec.value()))
+        throw PrefsUnusable(PrefsUnusable::Cause::ReadOnly, "the folder for " + path_.string() + " cannot be made (" + ec.message() + ")");
     if (ec) throw PrefsError("cannot create " + path_.parent_path().string() + ": " + ec.message());
+    CheckWritable();
     try {
+        if (claim) Claim();
         Open();
     } catch (...) {
         Close();
+        if (lockFd_ >= 0) ::close(lockFd_);
         throw;
     }
 }
 
-SqlitePrefs::~SqlitePrefs() { Close(); }
+SqlitePrefs::~SqlitePrefs() {
+    Close();
+    if (lockFd_ >= 0) ::close(lockFd_);  // lets the next copy of the game have the store
+}
 
-void SqlitePrefs::Fail(std::string_view what) const {
-    throw PrefsError(std::string(what) + " " + path_.string() + ": " + sqlite3_errmsg(db_));
+std::unique_ptr<PrefsStore> SqlitePrefs::OpenForGame(fs::path path) {
+    try {
+        if (path.empty()) path = DefaultPath();
+        auto store = std::make_unique<SqlitePrefs>(path, true);
+        Log::Info("Preferences: " + store->Path().string());
+        return store;
+    } catch (const PrefsUnusable& e) {
+        auto memory = std::make_unique<MemoryPrefs>();
+        const bool readable = e.cause == PrefsUnusable::Cause::ReadOnly || e.cause == PrefsUnusable::Cause::InUse;
+        const bool read = readable && ReadStoreInto(fs::absolute(path), *memory);
+        Log::Error(std::string("Progress cannot be saved: ") + e.what() +
+                   (read ? "; the stored progress was read, and" : "; the file is left as it is, and") +
+                   " new progress lasts until the game closes");
+        return memory;
+    } catch (const std::exception& e) {
+        auto memory = std::make_unique<MemoryPrefs>();
+        const bool read = !path.empty() && ReadStoreInto(fs::absolute(path), *memory);
+        Log::Error(std::string("Progress cannot be saved on disk: ") + e.what() +
+                   (read ? "; the stored progress was read, and" : ";") + " new progress lasts until the game closes");
+        return memory;
+    }
+}
+
+void SqlitePrefs::CheckWritable() const {
+    // SQLite keeps its log and lock files beside the store, so the folder must take files.
+    const fs::path dir = path_.parent_path();
+    if (access(dir.c_str(), W_OK | X_OK) != 0 && ReadOnlyError(errno))
+        throw PrefsUnusable(PrefsUnusable::Cause::ReadOnly, "the folder " + dir.string() + " is read-only");
+    if (access(path_.c_str(), F_OK) == 0 && access(path_.c_str(), W_OK) != 0 && ReadOnlyError(errno))
+        throw PrefsUnusable(PrefsUnusable::Cause::ReadOnly, path_.string() + " is read-only");
+}
+
+// One copy of the game at a time: a lock beside the store, which the system drops when the
+// game ends in any way.
+void SqlitePrefs::Claim() {
+    const std::string lock = path_.string() + ".lock";
+    lockFd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lockFd_ < 0) throw PrefsError("cannot create " + lock + ": " + std::strerror(errno));
+    if (flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return;
+    const int err = errno;
+    ::close(lockFd_);
+    lockFd_ = -1;
+    if (err == EWOULDBLOCK)
+        throw PrefsUnusable(PrefsUnusable::Cause::InUse, path_.string() + " is in use by another copy of pairlink");
+    throw PrefsError("cannot lock " + lock + ": " + std::strerror(err));
+}
+
+// What went wrong, in the player's words where the system said why: "disk full" rather
+// than SQLite's "disk I/O error", and never its "not an error".
+std::string SqlitePrefs::Cause(int rc, int callErrno) const {
+    const int primary = rc & 0xff;
+    const bool system = primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_FULL ||
+                        primary == SQLITE_READONLY;
+    // SQLite does not always keep the system's reason; the call's own errno then tells it.
+    int err = system && db_ ? sqlite3_system_errno(db_) : 0;
+    if (system && err == 0) err = callErrno;
+    if (primary == SQLITE_FULL || err == ENOSPC || err == EFBIG || err == EDQUOT) return "disk full";
+    if (primary == SQLITE_READONLY || ReadOnlyError(err)) return path_.string() + " or its folder is read-only";
+    const char* message = db_ ? sqlite3_errmsg(db_) : nullptr;
+    if (message && std::strcmp(message, "not an error") != 0) return message;
+    return sqlite3_errstr(rc);
+}
+
+void SqlitePrefs::Fail(std::string_view what, int rc) const {
+    throw PrefsError(std::string(what) + " " + path_.string() + ": " + Cause(rc));
 }
 
 void SqlitePrefs::Open() {
     auto connect = [this] {
         int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (rc != SQLITE_OK) Fail("cannot open");
+        if (rc != SQLITE_OK) Fail("cannot open", rc);
         sqlite3_extended_result_codes(db_, 1);
         // Another copy of the game may hold the lock for a moment.
         sqlite3_busy_timeout(db_, 2000);
@@ -119,6 +271,11 @@ void SqlitePrefs::Open() {
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     std::string reason;
     Verdict verdict = Inspect(reason);
+    // Only our own store is ever set aside; another program's file, or ours from a newer
+    // version of the game, stays exactly as it is.
+    if (verdict == Verdict::Foreign)
+        throw PrefsUnusable(PrefsUnusable::Cause::Foreign, path_.string() + " is not a pairlink preference store (" + reason + ")");
+    if (verdict == Verdict::Newer) throw PrefsUnusable(PrefsUnusable::Cause::Newer, path_.string() + " was " + reason);
     if (verdict == Verdict::Broken) {
         Close();
         MoveAside(reason);
@@ -146,35 +303,49 @@ SqlitePrefs::Verdict SqlitePrefs::Inspect(std::string& reason) {
         }
         sqlite3_finalize(st);
         if (rc == SQLITE_DONE) return true;
-        if (IsTrouble(rc)) Fail("cannot read");
+        if (IsTrouble(rc)) Fail("cannot read", rc);
         reason = sqlite3_errmsg(db_);
         return false;
     };
     std::string check, objects, appId, version, schema;
+    // A file that cannot be read through is damaged if it is ours, else another program's.
+    auto unreadable = [&] {
+        std::string id;
+        std::string why = reason;
+        const bool ours = MarkedAsOurs(path_) || (query("PRAGMA application_id", id) && id == std::to_string(kApplicationId));
+        reason = why;
+        return ours ? Verdict::Broken : Verdict::Foreign;
+    };
     // quick_check reads every page, so a truncated or scribbled file is caught here.
-    if (!query("PRAGMA quick_check", check)) return Verdict::Broken;
+    if (!query("PRAGMA quick_check", check)) return unreadable();
     if (check != "ok") {
         // The report can run to a hundred lines; the first findings name the trouble.
         std::replace(check.begin(), check.end(), '\n', ' ');
         reason = "quick_check: " + check.substr(0, 200);
-        return Verdict::Broken;
+        return unreadable();
     }
     if (!query("SELECT count(*) FROM sqlite_schema", objects) || !query("PRAGMA application_id", appId) ||
         !query("PRAGMA user_version", version) ||
         !query("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", schema))
-        return Verdict::Broken;
+        return unreadable();
     // An empty database (a new file, or a kill before the schema was committed) is simply set up.
     Verdict verdict = Verdict::Broken;
     if (objects == "0" && appId == "0" && version == "0") verdict = Verdict::Empty;
-    else if (appId != std::to_string(kApplicationId)) reason = "not a pairlink preference store";
-    else if (version != std::to_string(kSchemaVersion)) reason = "unknown schema version " + version;
+    else if (appId != std::to_string(kApplicationId)) {
+        reason = "another program's database";
+        return Verdict::Foreign;
+    } else if (std::atoll(version.c_str()) > kSchemaVersion) {
+        reason = "made by a newer version of pairlink (store version " + version + ")";
+        return Verdict::Newer;
+    } else if (version != std::to_string(kSchemaVersion)) reason = "unknown schema version " + version;
     else if (schema != kCreateTable) reason = "unexpected table layout";
     else verdict = Verdict::Sound;
     if (verdict == Verdict::Broken) return verdict;
     // A file that reads well may still refuse writes: its header can mark it for a newer
     // SQLite, which would turn every later write into a failure.
     if (sqlite3_db_readonly(db_, "main") == 0) return verdict;
-    if (access(path_.c_str(), W_OK) != 0) Fail("cannot write");
+    if (access(path_.c_str(), W_OK) != 0)
+        throw PrefsUnusable(PrefsUnusable::Cause::ReadOnly, path_.string() + " is read-only");
     reason = "the file format allows only reading";
     return Verdict::Broken;
 }
@@ -191,20 +362,22 @@ void SqlitePrefs::Configure() {
         mode = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
     sqlite3_finalize(st);
     if (mode != "wal") Log::Info("Preference store " + path_.string() + " uses the rollback journal (" + mode + ")");
-    if (sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK)
-        Fail("cannot configure");
+    if (int rc = sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr); rc != SQLITE_OK)
+        Fail("cannot configure", rc);
 }
 
 void SqlitePrefs::CreateSchema() {
     std::string sql = "BEGIN IMMEDIATE; " + std::string(kCreateTable) + "; PRAGMA application_id = " +
                       std::to_string(kApplicationId) + "; PRAGMA user_version = " +
                       std::to_string(kSchemaVersion) + "; COMMIT;";
-    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail("cannot create the store in");
+    if (int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
+        Fail("cannot create the store in", rc);
 }
 
 void SqlitePrefs::Prepare() {
     auto prepare = [this](const char* sql, sqlite3_stmt*& st) {
-        if (sqlite3_prepare_v2(db_, sql, -1, &st, nullptr) != SQLITE_OK) Fail("cannot prepare statements for");
+        if (int rc = sqlite3_prepare_v2(db_, sql, -1, &st, nullptr); rc != SQLITE_OK)
+            Fail("cannot prepare statements for", rc);
     };
     prepare("SELECT kind, value FROM prefs WHERE key = ?1", select_);
     prepare("INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
@@ -286,11 +459,15 @@ std::optional<std::string> SqlitePrefs::GetString(std::string_view key) const {
 bool SqlitePrefs::HasKey(std::string_view key) const { return Read(key).has_value(); }
 
 void SqlitePrefs::Run(sqlite3_stmt* stmt) {
+    errno = 0;
     int rc = sqlite3_step(stmt);
-    std::string message = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db_);
+    const int callErrno = errno;
+    std::string message = rc == SQLITE_DONE ? "" : Cause(rc, callErrno);
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    if (rc != SQLITE_DONE) throw PrefsError(message);
+    if (rc == SQLITE_DONE) return;
+    if (groupDepth_ > 0) groupFailed_ = true;
+    throw PrefsError(message);
 }
 
 void SqlitePrefs::Write(std::string_view key, int kind, const auto& bindValue) {
@@ -320,6 +497,31 @@ void SqlitePrefs::DeleteKey(std::string_view key) {
 }
 
 void SqlitePrefs::DeleteAll() { Run(deleteAll_); }
+
+void SqlitePrefs::BeginGroup() {
+    if (groupDepth_++ > 0) return;
+    groupFailed_ = false;
+    int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    groupOpen_ = rc == SQLITE_OK;
+    // Without a transaction the writes still commit one by one.
+    if (!groupOpen_) Log::Error("Preference store " + path_.string() + ": cannot group writes: " + Cause(rc));
+}
+
+void SqlitePrefs::EndGroup() {
+    if (groupDepth_ == 0 || --groupDepth_ > 0 || !groupOpen_) return;
+    groupOpen_ = false;
+    // A write of the group failed: none of them is kept, so the stored progress stays whole.
+    if (groupFailed_) {
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw PrefsError("a write failed, so none of the writes made with it were kept");
+    }
+    errno = 0;
+    if (int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+        std::string why = Cause(rc, errno);
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw PrefsError("cannot commit " + path_.string() + ": " + why);
+    }
+}
 
 void SqlitePrefs::Flush() {
     // Writes are already durable; folding the log into the main file keeps the log short.
