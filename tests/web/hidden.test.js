@@ -21,8 +21,11 @@ test('a hidden page stops the level clock, and showing it starts the clock again
   await lib.openBoard(b.page, 'touch');
   const running = await lib.until(b.page, (p) => p.levelTime > 0.3, 'the level clock to run');
 
+  const logBefore = b.log.length;
   await setHidden(b.page, true);
   const hiddenAt = (await lib.probe(b.page)).levelTime;
+  // A hidden page may be closed without another word: the level is kept as it stands.
+  assert.ok(b.log.slice(logBefore).some((l) => l.includes('Level kept')), 'the level was not kept when the page was hidden');
   await b.page.waitForTimeout(2000);
   const stillHidden = (await lib.probe(b.page)).levelTime;
   assert.ok(stillHidden - hiddenAt < 0.05, `the clock ran ${stillHidden - hiddenAt} s while hidden`);
