@@ -1,4 +1,5 @@
 #pragma once
+#include "game/GameScreens.h"
 #include "game/IListener.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -17,7 +18,7 @@ namespace pairlink {
 // up, and carries the hint and swap buttons.
 class GameManager;
 
-class GUI_UI : public pl::Component, public IListener {
+class GUI_UI : public pl::Component, public IListener, public IGameHud {
 public:
     // Designer-set widgets.
     pl::Ref<pl::Text> level, bestScore, score, hint, swap, timer;
