@@ -14,8 +14,8 @@ class Text;
 namespace pairlink {
 
 // The heads-up display of the play scene: level, scores, hints and swaps left and the level
-// clock; it shows the combo widget, warns when time runs short, ends the game when it is
-// up, and carries the hint and swap buttons.
+// clock; it shows the combo widget, warns when time runs short (the game itself ends the
+// level when the time is up), and carries the hint and swap buttons.
 class GameManager;
 
 class GUI_UI : public pl::Component, public IListener, public IGameHud {
