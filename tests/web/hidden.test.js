@@ -21,17 +21,23 @@ test('a hidden page stops the level clock, and showing it starts the clock again
   await lib.openBoard(b.page, 'touch');
   const running = await lib.until(b.page, (p) => p.levelTime > 0.3, 'the level clock to run');
 
+  const logBefore = b.log.length;
   await setHidden(b.page, true);
   const hiddenAt = (await lib.probe(b.page)).levelTime;
+  // A hidden page may be closed without another word: the level is kept as it stands.
+  assert.ok(b.log.slice(logBefore).some((l) => l.includes('Level kept')), 'the level was not kept when the page was hidden');
   await b.page.waitForTimeout(2000);
   const stillHidden = (await lib.probe(b.page)).levelTime;
   assert.ok(stillHidden - hiddenAt < 0.05, `the clock ran ${stillHidden - hiddenAt} s while hidden`);
 
+  // Shown again, the clock runs on from where it stood: it never gains more than the time
+  // since the page came back (a busy machine may give it less, never the time away).
+  const shownAt = Date.now();
   await setHidden(b.page, false);
-  await b.page.waitForTimeout(1500);
-  const shown = (await lib.probe(b.page)).levelTime;
-  assert.ok(shown - stillHidden > 0.8, `the clock ran only ${shown - stillHidden} s after the page came back`);
-  assert.ok(shown - stillHidden < 2.5, 'the time away was counted');
+  const shown = await lib.until(b.page, (p) => p.levelTime > stillHidden + 0.8, 'the clock to run again');
+  const sinceShown = (Date.now() - shownAt) / 1000;
+  assert.ok(shown.levelTime - stillHidden <= sinceShown + 0.1,
+            `the clock gained ${shown.levelTime - stillHidden} s in ${sinceShown} s: the time away was counted`);
   assert.ok(running.levelTime > 0);
 
   // A preference write the browser has not confirmed holds the game the same way.

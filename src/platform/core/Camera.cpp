@@ -5,7 +5,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
-#include "platform/ui/Canvas.h"
+#include "platform/core/Canvas.h"
 
 namespace pl {
 

@@ -3,16 +3,10 @@
 #include <algorithm>
 #include <cassert>
 
-#include "platform/anim/AnimationSystem.h"
-#include "platform/audio/AudioMixer.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "platform/physics/Triggers.h"
-#include "platform/render/DrawList.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/LayoutPass.h"
 
 namespace pl {
 namespace {
@@ -30,19 +24,19 @@ struct Engine::Sequence {
     }
 };
 
-Engine::Engine() : drawList_(std::make_unique<DrawList>()) {
+Engine::Engine() {
     assert(!current && "one engine at a time");
     current = this;
     Time::Reset();
     Input::Reset();
-    AudioMixer::Reset();
 }
 
 Engine::~Engine() {
     if (scene_) scene_->DestroyAll();
     scene_.reset();
     sequences_.clear();
-    AudioMixer::Reset();
+    for (auto& sub : subsystems_) sub->EngineStopping();
+    subsystems_.clear();
     current = nullptr;
 }
 
@@ -52,6 +46,11 @@ Engine& Engine::Current() {
 }
 
 bool Engine::HasCurrent() { return current != nullptr; }
+
+EngineSubsystem& Engine::Register(std::unique_ptr<EngineSubsystem> subsystem) {
+    subsystems_.push_back(std::move(subsystem));
+    return *subsystems_.back();
+}
 
 void Engine::AddScene(std::string name, SceneBuilder build) { buildList_.push_back({std::move(name), std::move(build)}); }
 
@@ -95,7 +94,7 @@ void Engine::BuildScene(int buildIndex) {
     if (scene_) {
         scene_->DestroyAll();
         sequences_.clear();
-        AudioMixer::StopAll();
+        for (auto& sub : subsystems_) sub->SceneUnloading();
     }
     scene_ = std::make_unique<Scene>(buildList_[static_cast<size_t>(buildIndex)].name, buildIndex);
     scene_->BeginBuild();
@@ -225,23 +224,24 @@ void Engine::ResumeSequences(bool endOfFrame) {
 
 void Engine::Tick(float realDelta) {
     Time::BeginFrame();  // clicks below already belong to the new frame
-    if (scene_) ui::EventSystem::Process(*scene_);       // 1. clicks to the topmost widget
+    if (scene_)                                           // 1. clicks to the topmost widget
+        for (auto& sub : subsystems_) sub->ProcessInput(*scene_);
     Time::Advance(realDelta);                             // 2. the clock
     FinishLoads();                                        // 3. scene loads
     StartNewComponents();                                 // 4. start steps
     UpdateComponents();                                   // 5. frame steps
     ResumeSequences(false);                               // 6. timed sequences
     if (scene_) {
-        StepTriggers(*scene_);                                 //    trigger volumes
-        AnimationSystem::Advance(*scene_, Time::deltaTime());  // 7. animation controllers
-        ui::LayoutPass::Run(*scene_);                          // 8. layout
+        for (auto& sub : subsystems_) sub->AfterSequences(*scene_);                //    trigger volumes
+        for (auto& sub : subsystems_) sub->Animate(*scene_, Time::deltaTime());    // 7. animation controllers
+        for (auto& sub : subsystems_) sub->Layout(*scene_);                        // 8. layout
         scene_->CollectObjects(frameObjects_, false);          // 9. interface drawing
         for (auto* o : frameObjects_)
             for (auto& c : o->components())
                 if (c->started_ && c->enabled()) c->OnGUI();
-        if (drawListEnabled_) drawList_->Build(*scene_);       // 10. the draw list
+        for (auto& sub : subsystems_) sub->Draw(*scene_);                          // 10. the draw list
     }
-    AudioMixer::Advance(realDelta);
+    for (auto& sub : subsystems_) sub->EndFrame(realDelta);                       //    the mixer
     ResumeSequences(true);                                // 11. end of frame
     if (scene_) scene_->FlushDestroyed();                 // 12. deferred destruction
 }

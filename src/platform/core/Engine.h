@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/EngineSubsystem.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Task.h"
 
@@ -14,7 +15,6 @@ namespace pl {
 class Component;
 class GameObject;
 class Scene;
-class DrawList;
 
 // A background scene load: finishes on a later frame.
 struct LoadOperation {
@@ -58,10 +58,9 @@ public:
     void StopSequences(const Component* owner);
     int runningSequences() const;
 
-    // What the last frame drew, for the renderer and for tests.
-    const DrawList& drawList() const { return *drawList_; }
-    // Tools that never show a frame (the simulator's bot) switch the draw list off.
-    void SetDrawListEnabled(bool on) { drawListEnabled_ = on; }
+    // Adds a subsystem whose hooks the frame loop calls from now on; the engine keeps it
+    // until it goes away itself.
+    EngineSubsystem& Register(std::unique_ptr<EngineSubsystem> subsystem);
 
     bool quitRequested() const { return quit_; }
     void RequestQuit() { quit_ = true; }
@@ -81,9 +80,8 @@ private:
     std::unique_ptr<Scene> scene_;
     std::vector<PendingLoad> pendingLoads_;
     std::vector<std::unique_ptr<Sequence>> sequences_;
-    std::unique_ptr<DrawList> drawList_;
+    std::vector<std::unique_ptr<EngineSubsystem>> subsystems_;
     bool quit_ = false;
-    bool drawListEnabled_ = true;
     // Lists the frame steps fill and empty again each frame, kept so that a steady frame
     // asks the heap for nothing.
     std::vector<GameObject*> frameObjects_;

@@ -3,7 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/render/Sprite.h"
+#include "platform/core/Sprite.h"
 
 namespace pl {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/render/Sprite.h"
+#include "platform/core/Sprite.h"
 
 namespace pl {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/render/Sprite.h"
+#include "platform/core/Sprite.h"
 
 namespace pl {
 

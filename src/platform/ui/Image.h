@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/render/Sprite.h"
+#include "platform/core/Sprite.h"
 #include "platform/ui/Widget.h"
 
 namespace pl {

@@ -154,7 +154,7 @@ PlayResult PlayBot::PlayToEnd(float pace, float maxSeconds) {
 
 PlayResult PlayBot::Play(const PlayOptions& o) {
     pl::HeadlessRunner runner(o.seed);
-    runner.engine().SetDrawListEnabled(false);  // nobody looks at the bot's frames
+    runner.SetDrawListEnabled(false);  // nobody looks at the bot's frames
     RegisterScenes(runner.engine());
     // A player who reached this level, holding the mode's full allowance.
     LevelLoad levels = LevelFile::LoadAll();
@@ -177,7 +177,7 @@ PlayResult PlayBot::Play(const PlayOptions& o) {
 
 ModeRun PlayBot::PlayMode(const PlayOptions& o) {
     pl::HeadlessRunner runner(o.seed);
-    runner.engine().SetDrawListEnabled(false);  // nobody looks at the bot's frames
+    runner.SetDrawListEnabled(false);  // nobody looks at the bot's frames
     RegisterScenes(runner.engine());
     GlobalValue::Mode(o.mode);
     runner.Load("play");

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "platform/EngineSubsystems.h"
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -9,6 +10,7 @@
 #include "platform/core/Screen.h"
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/DrawSubsystem.h"
 #include "platform/services/Application.h"
 #include "platform/services/PlatformServices.h"
 #include "platform/ui/EventSystem.h"
@@ -27,7 +29,12 @@ HeadlessRunner::HeadlessRunner(uint64_t seed) {
     prefs_ = prefs.get();
     PlayerPrefs::Install(std::move(prefs));
     engine_ = std::make_unique<Engine>();
+    draw_ = &RegisterEngineSubsystems(*engine_);
 }
+
+const DrawList& HeadlessRunner::drawList() const { return draw_->drawList(); }
+
+void HeadlessRunner::SetDrawListEnabled(bool on) { draw_->SetEnabled(on); }
 
 HeadlessRunner::~HeadlessRunner() { engine_.reset(); }
 

@@ -16,6 +16,7 @@ namespace pl {
 class GameObject;
 class Scene;
 class DrawList;
+class DrawSubsystem;
 class MemoryPrefs;
 
 // Runs the engine without a window: fixed frame steps, taps and keys as a player would give
@@ -55,11 +56,14 @@ public:
     GameObject* Find(std::string_view name, bool includeInactive = false);
     const std::vector<Log::Line>& log() const { return Log::Lines(); }
     const std::vector<AudioMixer::Event>& sounds() const { return AudioMixer::events(); }
-    const DrawList& drawList() const { return engine_->drawList(); }
+    const DrawList& drawList() const;
+    // Tools that never show a frame (the simulator's bot) switch the draw list off.
+    void SetDrawListEnabled(bool on);
     MemoryPrefs& prefs() { return *prefs_; }
 
 private:
     std::unique_ptr<Engine> engine_;
+    DrawSubsystem* draw_ = nullptr;
     MemoryPrefs* prefs_ = nullptr;
     std::vector<std::pair<Key, int>> releaseKeys_;
 };

@@ -4,10 +4,12 @@
 #include "platform/backend/shared/DrawListBatcher.h"
 #include "platform/backend/shared/GlRenderer.h"
 #include "platform/backend/shared/RenderAssets.h"
+#include "platform/EngineSubsystems.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/render/DrawSubsystem.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/KeyboardNavigator.h"
 
@@ -16,6 +18,7 @@ namespace pl {
 FrameStep::FrameStep() {
     ui::EventSystem::Reset();
     engine_ = std::make_unique<Engine>();
+    draw_ = &RegisterEngineSubsystems(*engine_);
 }
 
 FrameStep::~FrameStep() { Close(); }
@@ -68,7 +71,7 @@ void FrameStep::RebuildGpu() {
 
 bool FrameStep::Draw(bool refresh) {
     const gfx::RenderView view = gfx::RenderView::Current();
-    batcher_->Build(engine_->drawList(), view, frame_);
+    batcher_->Build(draw_->drawList(), view, frame_);
     // Letters met for the first time were baked while building; send them before drawing.
     renderer_->Upload(assets_->book());
     // Nothing on the screen changed (a still home screen, a paused game): the window keeps

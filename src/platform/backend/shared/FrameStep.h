@@ -10,6 +10,7 @@
 namespace pl {
 
 class Engine;
+class DrawSubsystem;
 class AlAudioOutput;
 class KeyboardNavigator;
 namespace gfx {
@@ -62,6 +63,7 @@ private:
     bool Draw(bool refresh);
 
     std::unique_ptr<Engine> engine_;
+    DrawSubsystem* draw_ = nullptr;  // owned by the engine
     std::unique_ptr<gfx::RenderAssets> assets_;
     std::unique_ptr<gfx::DrawListBatcher> batcher_;
     std::unique_ptr<gfx::GlRenderer> renderer_;

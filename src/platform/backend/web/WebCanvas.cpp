@@ -9,6 +9,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/services/Application.h"
 
 namespace pl {
 namespace {
@@ -74,8 +75,13 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void*) {
 }
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
-    static_cast<WebCanvas*>(user)->SetHidden(e->hidden);
+    auto* canvas = static_cast<WebCanvas*>(user);
+    const bool wasHidden = canvas->hidden();
+    canvas->SetHidden(e->hidden);
     Log::Info(e->hidden ? "The page is hidden: the game stands still" : "The page is shown again");
+    // A hidden page may be closed or killed without another word: the game keeps what it
+    // holds now, as when a desktop window is minimised. The main loop is between frames.
+    if (e->hidden && !wasHidden) Application::NotifySuspend();
     return EM_FALSE;
 }
 
