@@ -1,7 +1,7 @@
 # cmake -DWEB_DIR= -DBUILD_DIR= -DSITE_DIR= -DBROTLI= -P AssembleSite.cmake
 # Copies the built game and the page into SITE_DIR, names the offline cache after this
 # build's contents, and writes brotli and gzip copies beside each file.
-set(built pairlink.js pairlink.wasm pairlink.data)
+set(built pairlink.js pairlink.wasm pairlink.data synth-worker.js synth-worker.wasm)
 set(page index.html manifest.webmanifest)
 foreach(f ${built})
   file(COPY_FILE ${BUILD_DIR}/${f} ${SITE_DIR}/${f} ONLY_IF_DIFFERENT)

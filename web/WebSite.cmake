@@ -58,6 +58,16 @@ target_link_options(pairlink-web PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString']"
   --pre-js ${web_dir}/prefs.js ${preload})
 
+# The sound worker: the page asks it for each clip so that no frame waits for the music.
+add_executable(pairlink-synth-worker SynthWorker.cpp)
+set_target_properties(pairlink-synth-worker PROPERTIES OUTPUT_NAME synth-worker SUFFIX .js
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/web-build)
+target_link_libraries(pairlink-synth-worker PRIVATE pairlink_synth)
+target_link_options(pairlink-synth-worker PRIVATE
+  -sBUILD_AS_WORKER=1 -sENVIRONMENT=worker -sALLOW_MEMORY_GROWTH=1
+  "-sEXPORTED_FUNCTIONS=['_pairlink_synthesize']")
+add_dependencies(pairlink-web pairlink-synth-worker)
+
 # The page: index.html, the manifest and icons, the service worker with this build's cache
 # name, and brotli and gzip copies of everything for servers that send them.
 add_custom_command(TARGET pairlink-web POST_BUILD

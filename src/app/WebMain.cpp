@@ -1,11 +1,12 @@
 // pairlink in the browser. The page (web/index.html) has read the player's preferences
 // from IndexedDB before main() runs; main() sets the game up, shows the first scene and
-// hands the frame loop to the browser. The sounds are made after the first frame, one a
-// frame, the music last, so the home screen shows before any synthesis: until its samples
-// are made a clip is silent (a looping one, the music, starts once they are there).
+// hands the frame loop to the browser. The sounds are made by a worker of their own
+// (SynthWorker.cpp), effects first, music last, so no frame waits for them: until its
+// samples arrive a clip is silent (a looping one, the music, starts once they are there).
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -26,13 +27,14 @@
 
 namespace {
 
-// Clips handed out but not yet synthesised.
+// Clips handed out but not yet asked of the sound worker.
 std::vector<std::shared_ptr<pl::AudioClip>> waiting;
+worker_handle synthWorker = 0;
+int clipsAsked = 0, clipsAnswered = 0;
 
 void InstallDeferredClips() {
     pl::AudioClip::SetProvider([](const std::string& name) -> std::shared_ptr<pl::AudioClip> {
-        const std::vector<std::string> known = pl::synth::ClipNames();
-        if (std::find(known.begin(), known.end(), name) == known.end()) return nullptr;
+        if (!pl::synth::IsClipName(name)) return nullptr;
         auto clip = std::make_shared<pl::AudioClip>();
         clip->name = name;
         clip->sampleRate = pairlink::kClipSampleRate;
@@ -41,15 +43,33 @@ void InstallDeferredClips() {
     });
 }
 
-// Synthesises one waiting clip, in the synthesiser's order: effects first, music last.
-void MakeNextClip() {
+void ClipArrived(char* data, int size, void* arg) {
+    std::unique_ptr<std::shared_ptr<pl::AudioClip>> clip(static_cast<std::shared_ptr<pl::AudioClip>*>(arg));
+    if (++clipsAnswered == clipsAsked) pl::Log::Info("The sounds are ready: " + std::to_string(clipsAnswered));
+    if (size <= 0) {
+        pl::Log::Error("The sound \"" + (*clip)->name + "\" could not be made: it stays silent");
+        return;
+    }
+    std::vector<float> samples(static_cast<size_t>(size) / sizeof(float));
+    std::memcpy(samples.data(), data, samples.size() * sizeof(float));
+    (*clip)->samples = pl::AudioClip::FromFloat(samples);
+}
+
+// Hands the clips asked for so far to the worker, in the synthesiser's order: effects
+// first, music last. The worker answers them one after another.
+void AskForClips() {
     if (waiting.empty()) return;
+    if (!synthWorker) synthWorker = emscripten_create_worker("synth-worker.js");
     const std::vector<std::string> order = pl::synth::ClipNames();
     const auto rank = [&](const std::shared_ptr<pl::AudioClip>& c) { return std::find(order.begin(), order.end(), c->name) - order.begin(); };
-    auto next = std::min_element(waiting.begin(), waiting.end(), [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
-    std::shared_ptr<pl::AudioClip> clip = *next;
-    waiting.erase(next);
-    clip->samples = pl::AudioClip::FromFloat(pl::synth::SynthesizeClip(clip->name, clip->sampleRate));
+    std::stable_sort(waiting.begin(), waiting.end(), [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
+    for (auto& clip : waiting) {
+        std::string ask = std::to_string(clip->sampleRate) + " " + clip->name;
+        emscripten_call_worker(synthWorker, "pairlink_synthesize", ask.data(), static_cast<int>(ask.size()), ClipArrived,
+                               new std::shared_ptr<pl::AudioClip>(clip));
+        ++clipsAsked;
+    }
+    waiting.clear();
 }
 
 }  // namespace
@@ -72,7 +92,7 @@ int main() {
     pl::Random::SeedFromEntropy();
 
     pl::WebRunner::Options options;
-    options.afterFrame = MakeNextClip;
+    options.afterFrame = AskForClips;
     // The runner lives as long as the page: the browser calls its frames after main returns.
     static pl::WebRunner runner(options);
     if (!runner.ok()) {

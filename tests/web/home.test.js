@@ -20,6 +20,14 @@ test('the home screen draws on a phone, within the download budget', async (t) =
     const name = url.split('/').pop();
     if (/^pairlink\.(js|wasm|data)$/.test(name)) sizes[name] = (sizes[name] || 0) + e.encodedDataLength;
   });
+  // The sound worker fetches its own files, which the page's session does not see: their
+  // size on the wire is the length the server sent.
+  const workerFiles = [];
+  b.page.on('requestfinished', (r) => {
+    const name = r.url().split('/').pop();
+    if (/^synth-worker\.(js|wasm)$/.test(name))
+      workerFiles.push(r.response().then((res) => { sizes[name] = Number(res.headers()['content-length']); }));
+  });
   await b.page.goto(server.url);
   await lib.waitForGame(b.page);
   await b.page.waitForTimeout(500);
@@ -29,7 +37,11 @@ test('the home screen draws on a phone, within the download budget', async (t) =
   assert.ok(stats.spread > 8 && stats.colours > 30, 'the home screen looks blank: ' + JSON.stringify(stats));
   assert.ok(await lib.locate(b.page, 'ClassicButton'), 'no Classic button on the home screen');
 
-  assert.deepStrictEqual(Object.keys(sizes).sort(), ['pairlink.data', 'pairlink.js', 'pairlink.wasm']);
+  // The sounds come from a worker of their own, part of the first visit too.
+  await lib.until(b.page, () => b.log.some((l) => l.includes('The sounds are ready')), 'the sound worker to make the sounds');
+  assert.ok(!b.log.some((l) => l.includes('could not be made')), b.log.join('\n'));
+  await Promise.all(workerFiles);
+  assert.deepStrictEqual(Object.keys(sizes).sort(), ['pairlink.data', 'pairlink.js', 'pairlink.wasm', 'synth-worker.js', 'synth-worker.wasm']);
   const total = Object.values(sizes).reduce((a, b) => a + b, 0);
   console.log('first visit transfer', JSON.stringify(sizes), 'total', total);
   assert.ok(total <= BUDGET, `the first visit downloads ${total} bytes, more than ${BUDGET}`);

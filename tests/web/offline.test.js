@@ -22,7 +22,7 @@ test('a reload with no network starts the game', async (t) => {
   // The cache is named after this build, so the next build's page replaces it.
   const buildId = fs.readFileSync(path.join(lib.SITE, 'build-id.txt'), 'utf8').trim();
   assert.deepStrictEqual(cached.names, ['pairlink-' + buildId]);
-  for (const f of ['/pairlink.js', '/pairlink.wasm', '/pairlink.data', '/index.html']) assert.ok(cached.files.includes(f), f + ' not cached');
+  for (const f of ['/pairlink.js', '/pairlink.wasm', '/pairlink.data', '/synth-worker.js', '/synth-worker.wasm', '/index.html']) assert.ok(cached.files.includes(f), f + ' not cached');
 
   server.stop();
   await b.context.setOffline(true);
