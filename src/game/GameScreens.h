@@ -1,5 +1,5 @@
 #pragma once
-#include "game/Installed.h"
+#include "board/Installed.h"
 
 namespace pairlink {
 

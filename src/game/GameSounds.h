@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/Installed.h"
+#include "board/Installed.h"
 #include "platform/core/Log.h"
 
 namespace pairlink {

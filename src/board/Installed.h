@@ -4,9 +4,9 @@
 
 namespace pairlink {
 
-// The one who answers an interface that the game owns and a layer above it implements
-// (IGameScreens, IGameSounds): installed by that component when it wakes, read as none
-// once it is destroyed, so the game never holds a screen or a sound manager by name.
+// The one who answers an interface that a lower layer owns and a layer above it implements
+// (IBoardEvents, IGameScreens, IGameSounds): installed by that component when it wakes,
+// read as none once it is destroyed, so the lower layer never holds the higher by name.
 template <class Interface>
 class Installed {
 public:
