@@ -27,6 +27,7 @@ pl::AudioSource* SoundManager::MakeChannel(const char* name, bool loop, float vo
 
 void SoundManager::Awake() {
     instance = this;
+    IGameSounds::Install(this, this);
     musicAudio = MakeChannel("musicAudio", true, musicVolume);
     timerOutSource = MakeChannel("timerOutSource", true, musicVolume);
     timerOutSource->clip = timerOut;
@@ -96,6 +97,22 @@ void SoundManager::PlaySfx(pl::AudioClipRef SoundManager::*clip) {
 void SoundManager::PlaySfx(const std::string& nameSound) {
     if (SoundManager* sm = Live()) sm->PlaySound(nameSound, sm->sounds, sm->soundFx.get());
 }
+
+void SoundManager::PlayGameSound(GameSound sound) {
+    pl::AudioClipRef SoundManager::*clip = nullptr;
+    switch (sound) {
+        case GameSound::Pick: clip = &SoundManager::pick; break;
+        case GameSound::Wrong: clip = &SoundManager::wrong; break;
+        case GameSound::Correct: clip = &SoundManager::correct; break;
+        case GameSound::Unlock: clip = &SoundManager::unlock; break;
+        case GameSound::Swap: clip = &SoundManager::swap; break;
+        case GameSound::Winning: clip = &SoundManager::winning; break;
+        case GameSound::GameOver: clip = &SoundManager::gameover; break;
+    }
+    PlaySound(this->*clip, soundFx.get());
+}
+
+void SoundManager::PlayNamedSound(const std::string& name) { PlaySound(name, sounds, soundFx.get()); }
 
 void SoundManager::PlayMusic(const std::string& nameMusic) {
     if (SoundManager* sm = Live()) sm->PlaySound(nameMusic, sm->musics, sm->musicAudio.get());

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameSounds.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -13,7 +14,7 @@ namespace pairlink {
 // Plays the scene's music and sound effects and applies the player's music and sound
 // switches. Each scene that plays sound holds one; the newest publishes itself as
 // `instance`, and everyone else plays through the static operations.
-class SoundManager : public pl::Component {
+class SoundManager : public pl::Component, public IGameSounds {
 public:
     static inline pl::Ref<SoundManager> instance;
 
@@ -43,6 +44,11 @@ public:
 
     // Keeps the looping timer warning playing while timer < low, and stops it otherwise.
     void TimerSound(float timer, int low);
+
+    // How the game is heard (IGameSounds): the manager's own clips, and its named effects.
+    void PlayGameSound(GameSound sound) override;
+    void PlayNamedSound(const std::string& name) override;
+    void SetMusicVolume(float volume) override { MusicVolume(volume); }
 
     void Awake() override;
     void Start() override;

@@ -1,6 +1,5 @@
 #pragma once
-#include "platform/core/Component.h"
-#include "platform/core/Handle.h"
+#include "board/Installed.h"
 #include "platform/core/Math.h"
 
 namespace pairlink {
@@ -9,9 +8,9 @@ namespace pairlink {
 enum class BoardSound { Pick, Wrong, Correct, Unlock, Swap };
 
 // What the board tells the game around it and asks of it. The board owns this interface
-// and knows nothing above it; the game's manager answers (GameManager), and without one
-// the board plays on alone.
-class IBoardEvents {
+// and knows nothing above it; the game's manager answers (GameManager installs itself when
+// it wakes), and without one the board plays on alone.
+class IBoardEvents : public Installed<IBoardEvents> {
 public:
     virtual ~IBoardEvents() = default;
     virtual bool BoardInPlay() const = 0;           // the game is being played (not paused, not over)
@@ -25,17 +24,6 @@ public:
     virtual void LinkRefused(bool sameTile) = 0;
     virtual void ShowPoints(pl::Vec2 world) = 0;    // a removed tile's points rise here
     virtual void PlaySound(BoardSound sound) = 0;
-
-    // The one who answers: set by the game's manager when it wakes. None once it is destroyed.
-    static void Install(pl::Component* owner, IBoardEvents* events) {
-        owner_ = owner;
-        events_ = events;
-    }
-    static IBoardEvents* Current() { return owner_ ? events_ : nullptr; }
-
-private:
-    static inline pl::Ref<pl::Component> owner_;
-    static inline IBoardEvents* events_ = nullptr;
 };
 
 }  // namespace pairlink

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "audio/SoundManager.h"
 #include "game/GameManager.h"
+#include "game/GameSounds.h"
 #include "game/UI_StarsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -48,7 +48,7 @@ void GUI_Success::Reveal() {
             img->color = colorEnable;
             img->gameObject()->visual.scale = {1.35f, 1.35f};
         }
-        SoundManager::PlaySfx(std::string("star"));
+        PlaySfx(std::string("star"));
         ++lit_;
         if (lit_ == 3) {
             if (pl::CanvasGroup* note = reward.get()) note->alpha = 1;

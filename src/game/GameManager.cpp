@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <climits>
 
-#include "audio/SoundManager.h"
 #include "board/HandleGameplay.h"
 #include "game/FloatingText.h"
 #include "game/GlobalValue.h"
 #include "game/SavedLevel.h"
-#include "game/Sfx.h"
+#include "game/GameScreens.h"
+#include "game/GameSounds.h"
 #include "game/UI_StarsManager.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
@@ -18,14 +18,8 @@
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/AdNetwork.h"
-#include "screens/GUI_UI.h"
-#include "screens/MenuManager.h"
 
 namespace pairlink {
-namespace {
-MenuManager* Menu() { return MenuManager::Instance.get(); }
-}  // namespace
-
 void GameManager::Awake() {
     IBoardEvents::Install(this, this);
     Instance = this;
@@ -34,14 +28,14 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     Combo = 0;
-    menuManager = gameObject()->scene()->FindObjectOfType<GUI_UI>();
+    IGameHud* hud = gameObject()->scene()->FindObjectOfType<IGameHud>();
+    menuManager = dynamic_cast<pl::Component*>(hud);
 }
 
 // No level time passes while the video offer or a full-screen advertisement covers the board.
 bool GameManager::ClockCovered() const {
-    MenuManager* m = Menu();
-    pl::GameObject* offer = m ? m->GUI_VIDEOADS.get() : nullptr;
-    return (offer && offer->activeSelf()) || pl::AdNetwork::FullScreenShowing();
+    const IGameScreens* screens = IGameScreens::Current();
+    return (screens && screens->VideoOfferShowing()) || pl::AdNetwork::FullScreenShowing();
 }
 
 void GameManager::Update() {
@@ -82,8 +76,8 @@ void GameManager::StartGame() {
 void GameManager::Success() {
     State = GameState::GameSuccess;
     Broadcast([](IListener& l) { l.ISuccess(); });
-    PlaySfx(&SoundManager::winning);
-    if (SoundManager::instance) SoundManager::MusicVolume(0.15f);
+    PlaySfx(GameSound::Winning);
+    if (IGameSounds* sounds = IGameSounds::Current()) sounds->SetMusicVolume(0.15f);
 }
 
 // In NoMistake one wrong pick ends the attempt the way the clock does: no reset of the mode.
@@ -96,7 +90,7 @@ void GameManager::WrongLink(bool sameTile) {
 void GameManager::CantLink() {
     if (AttemptOver()) return;  // a check that was under way when the attempt ended
     if (SwapLeft > 0) {
-        if (MenuManager* m = Menu()) m->ShowCantLinkBoard();
+        if (IGameScreens* screens = IGameScreens::Current()) screens->ShowCantLinkBoard();
         return;
     }
     if (!isReplay) GlobalValue::ResetMode(GameMode);  // a replay never lowers the reached level
@@ -114,12 +108,12 @@ void GameManager::EndGame(EndReason why) {
     endReason = why;
     State = GameState::GameOver;
     isPlaying = false;
-    if (MenuManager* m = Menu()) {
-        if (why == EndReason::TimeUp) m->ShowRunOutOfTime();
-        else m->ShowRunOutOfSwap();
+    if (IGameScreens* screens = IGameScreens::Current()) {
+        if (why == EndReason::TimeUp) screens->ShowRunOutOfTime();
+        else screens->ShowRunOutOfSwap();
     }
     Broadcast([](IListener& l) { l.IGameOver(); });
-    PlaySfx(&SoundManager::gameover);
+    PlaySfx(GameSound::GameOver);
 }
 
 void GameManager::Pause() {
@@ -212,7 +206,7 @@ void GameManager::ShowFloatingText(std::optional<std::string> text, pl::Vec2 pos
     // A score at the top of its range stays there.
     Score = Score > INT_MAX - points ? INT_MAX : Score + points;
     if (!FloatingText) return;
-    GUI_UI* hud = menuManager.get();
+    pl::Component* hud = menuManager.get();
     pl::GameObject* copy = FloatingText.Instantiate(hud ? hud->gameObject() : nullptr);
     // The HUD lies over the screen: the score rises where the player sees the tile.
     const pl::Vec2 seen = pl::Camera::CurrentWorldView().Show(positon);

@@ -12,8 +12,6 @@
 
 namespace pairlink {
 
-class GUI_UI;
-
 // The game controller of the play scene: the state of one attempt at a level, the counters
 // the player sees, the listeners of the game's notifications, and the ways out of the scene.
 class GameManager : public pl::Component, public IBoardEvents {
@@ -49,7 +47,7 @@ public:
     float comboTime = 2;
     pl::Template FloatingText;
 
-    pl::Ref<GUI_UI> menuManager;  // the HUD, parent of the floating texts
+    pl::Ref<pl::Component> menuManager;  // the HUD (IGameHud), parent of the floating texts
 
     // Listeners gathered by StartGame; destroyed ones are skipped.
     struct Listener {

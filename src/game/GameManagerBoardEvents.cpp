@@ -1,9 +1,8 @@
 // What the board tells the game: GameManager turns it into the attempt's state, the
 // player's counters, the panels and the sounds.
-#include "audio/SoundManager.h"
 #include "game/GameManager.h"
-#include "game/Sfx.h"
-#include "screens/MenuManager.h"
+#include "game/GameScreens.h"
+#include "game/GameSounds.h"
 
 namespace pairlink {
 namespace {
@@ -14,7 +13,7 @@ constexpr pl::Color kScoreYellow{1.f, 235.f / 255.f, 4.f / 255.f, 1.f};
 bool GameManager::BoardInPlay() const { return State == GameState::Playing; }
 
 void GameManager::BoardShownUp() {
-    if (MenuManager* menu = MenuManager::Instance.get()) menu->FinishInit();
+    if (IGameScreens* screens = IGameScreens::Current()) screens->FinishInit();
 }
 
 void GameManager::SetLevelTimer(float seconds) { Timer = seconds; }
@@ -36,11 +35,11 @@ void GameManager::ShowPoints(pl::Vec2 world) { ShowFloatingText(std::nullopt, wo
 
 void GameManager::PlaySound(BoardSound sound) {
     switch (sound) {
-        case BoardSound::Pick: PlaySfx(&SoundManager::pick); break;
-        case BoardSound::Wrong: PlaySfx(&SoundManager::wrong); break;
-        case BoardSound::Correct: PlaySfx(&SoundManager::correct); break;
-        case BoardSound::Unlock: PlaySfx(&SoundManager::unlock); break;
-        case BoardSound::Swap: PlaySfx(&SoundManager::swap); break;
+        case BoardSound::Pick: PlaySfx(GameSound::Pick); break;
+        case BoardSound::Wrong: PlaySfx(GameSound::Wrong); break;
+        case BoardSound::Correct: PlaySfx(GameSound::Correct); break;
+        case BoardSound::Unlock: PlaySfx(GameSound::Unlock); break;
+        case BoardSound::Swap: PlaySfx(GameSound::Swap); break;
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/GameScreens.h"
 #include "game/IListener.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -13,11 +14,11 @@ class Text;
 namespace pairlink {
 
 // The heads-up display of the play scene: level, scores, hints and swaps left and the level
-// clock; it shows the combo widget, warns when time runs short, ends the game when it is
-// up, and carries the hint and swap buttons.
+// clock; it shows the combo widget, warns when time runs short (the game itself ends the
+// level when the time is up), and carries the hint and swap buttons.
 class GameManager;
 
-class GUI_UI : public pl::Component, public IListener {
+class GUI_UI : public pl::Component, public IListener, public IGameHud {
 public:
     // Designer-set widgets.
     pl::Ref<pl::Text> level, bestScore, score, hint, swap, timer;

@@ -20,6 +20,7 @@ GameManager* Game() { return GameManager::Instance.get(); }
 
 void MenuManager::Awake() {
     Instance = this;
+    IGameScreens::Install(this, this);
     Show(GUI_StartUI, false);
     Show(GUI_UI, true);
     Show(GUI_Success, false);
@@ -90,6 +91,11 @@ void MenuManager::ShowCantLinkBoard() {
 void MenuManager::ShowRunOutOfSwap() { Show(GUI_OutOfSwap, true); }
 void MenuManager::ShowRunOutOfTime() { Show(GUI_ShowRunOutOfTime, true); }
 void MenuManager::ShowVideoAdsPanel() { Show(GUI_VIDEOADS, true); }
+
+bool MenuManager::VideoOfferShowing() const {
+    const pl::GameObject* offer = GUI_VIDEOADS.get();
+    return offer && offer->activeSelf();
+}
 void MenuManager::WIN() { Show(GUI_WIN, true); }
 
 void MenuManager::IPlay() { Show(GUI_StartUI, false); }

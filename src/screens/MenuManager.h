@@ -1,4 +1,5 @@
 #pragma once
+#include "game/GameScreens.h"
 #include "game/IListener.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -17,7 +18,7 @@ class GameManager;
 // Opens and closes the panels of the play scene, holds the in-play music and sound switches,
 // and carries the button operations through which the player starts, pauses, restarts,
 // advances or leaves a game.
-class MenuManager : public pl::Component, public IListener {
+class MenuManager : public pl::Component, public IListener, public IGameScreens {
 public:
     static inline pl::Ref<MenuManager> Instance;
 
@@ -47,11 +48,12 @@ public:
     void TurnMusic();
     void TurnSound();
 
-    // Called by the board and the game controller.
-    void FinishInit();
-    void ShowCantLinkBoard();
-    void ShowRunOutOfSwap();
-    void ShowRunOutOfTime();
+    // Called by the game controller (IGameScreens).
+    void FinishInit() override;
+    void ShowCantLinkBoard() override;
+    void ShowRunOutOfSwap() override;
+    void ShowRunOutOfTime() override;
+    bool VideoOfferShowing() const override;
     void ShowVideoAdsPanel();
     void WIN();
 
