@@ -87,7 +87,9 @@ void LevelChecker::Number(const json& obj, const char* key, float lo, float hi, 
     if (it == obj.end()) return;
     if (!it->is_number()) return Fail(key, "must be a number, not " + Quote(*it));
     const double v = it->get<double>();
-    if (!(v >= lo && v <= hi)) return Fail(key, Format(v) + " is out of range " + Format(lo) + ".." + Format(hi));
+    // A whole number is shown as the file has it (a double would round 2^64 - 1 off).
+    if (!(v >= lo && v <= hi))
+        return Fail(key, (it->is_number_integer() ? it->dump() : Format(v)) + " is out of range " + Format(lo) + ".." + Format(hi));
     out = static_cast<float>(v);
 }
 

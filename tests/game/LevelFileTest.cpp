@@ -176,6 +176,8 @@ TEST(LevelFile, HostileValuesGetShortMessages) {
         {"a long unknown key", R"("Hint": 9)", "\"" + huge + R"(": 9, "Hint": 9)", {"unknown key", "xxxx..."}},
         {"the largest unsigned number", R"("timer": 240)", R"("timer": 240, "rowItems": 18446744073709551615)",
          {"18446744073709551615 is out of range 1..12"}},
+        {"the largest unsigned number as a time", R"("timer": 240)", R"("timer": 18446744073709551615)",
+         {"18446744073709551615 is out of range 1..3600"}},
         {"a whole number beyond 64 bits", R"("Hint": 9)", R"("Hint": 18446744073709551616)", {"out of range"}},
     };
     for (const Case& c : cases) {
