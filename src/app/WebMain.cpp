@@ -6,8 +6,8 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
