@@ -9,6 +9,8 @@ test('the first level played by touch reaches the success panel and is kept', as
   const server = await lib.startServer();
   t.after(() => server.stop());
   let b = await lib.launch({phone: true, touch: true});
+  const first = b;
+  t.after(() => first.context.close().catch(() => {}));
   await b.page.goto(server.url);
   await lib.waitForGame(b.page);
   let board = await lib.openBoard(b.page, 'touch');
@@ -18,7 +20,16 @@ test('the first level played by touch reaches the success panel and is kept', as
     await b.page.waitForTimeout(100);
     await lib.tap(b.page, board.pair[1], 'touch');
     const left = board.tiles.length - 2;
-    board = await lib.until(b.page, (p) => (p.tiles || []).length === left && (left === 0 || p.pair), 'the pair to go');
+    try {
+      // A slow machine may hold the game for a while on a write the browser has not confirmed.
+      board = await lib.until(b.page, (p) => (p.tiles || []).length === left && (left === 0 || p.pair), 'the pair to go', 45000);
+    } catch (e) {
+      // What the game was doing: whether its clock still ran, a write it waited for, its log.
+      const later = await lib.probe(b.page).catch(() => ({}));
+      const pending = await b.page.evaluate(() => Module.pairlinkPrefs.pending()).catch(() => '?');
+      console.log(`level clock now ${later.levelTime}, writes pending ${pending}; the game said:\n` + b.log.slice(-40).join('\n'));
+      throw e;
+    }
   }
   await lib.waitObject(b.page, 'GUI_Success', 30000);
   await b.page.waitForTimeout(800);
